@@ -1,0 +1,18 @@
+#pragma once
+// tarvolo-cli: runs, checks and predicts meetings without a window.
+// Exit codes: 0 success, 2 bad usage or bad input (message on stderr), 1 anything else.
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace tarvolo::cli {
+
+constexpr int kExitOk = 0;
+constexpr int kExitFailure = 1;
+constexpr int kExitUsage = 2;
+
+// Runs one command line (args without the program name); output to out, messages to err.
+int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+}  // namespace tarvolo::cli

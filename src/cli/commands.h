@@ -1,0 +1,17 @@
+#pragma once
+// The commands of tarvolo-cli, each in its own file.
+
+#include <functional>
+#include <iosfwd>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace tarvolo::cli {
+
+using CommandFn = std::function<int(const std::vector<std::string>&, std::ostream&, std::ostream&)>;
+
+// Every command by its name.
+std::map<std::string, CommandFn> RegisteredCommands();
+
+}  // namespace tarvolo::cli

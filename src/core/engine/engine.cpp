@@ -1,0 +1,11 @@
+#include "engine/engine.h"
+
+#include "results/report.h"
+
+namespace tarvolo {
+
+void Engine::ShowResults() { host_.ReportChanged(BuildReport(s_), tarvolo::UpdateMeetingMenu(s_)); }
+
+void Engine::UpdateMeetingMenu() { host_.MenuChanged(tarvolo::UpdateMeetingMenu(s_)); }
+
+}  // namespace tarvolo

@@ -1,0 +1,12 @@
+#include "engine/meeting_state.h"
+
+#include "text/checked.h"
+
+namespace tarvolo {
+
+int16_t MeetingState::RiderNum(int g, int n) const {
+  if (g == 0) return 0;
+  return Add16(Mul16(NumRiders, Sub16(g, 1)), n);
+}
+
+}  // namespace tarvolo
