@@ -1,0 +1,21 @@
+#pragma once
+// Reading numbers from text, as every part of the program does it: the text is read from its
+// start, spaces are skipped wherever they stand ("1 2" reads 12), an optional sign, digits with
+// at most one "." (whatever the user's locale) and an optional exponent make the number; reading
+// stops at the first other character; a text without a leading number reads as 0.
+
+#include <cstdint>
+#include <string_view>
+
+namespace tarvolo {
+
+double ReadNumber(std::string_view text);
+
+// Nearest integer, halves to even (2.5 -> 2, 3.5 -> 4); outside -32768..32767 throws
+// OverflowError.
+int16_t RoundHalfEven16(double value);
+
+// ReadNumber, then RoundHalfEven16.
+int16_t ReadInt16(std::string_view text);
+
+}  // namespace tarvolo

@@ -1,0 +1,18 @@
+#pragma once
+// SplitFields: splits text at a delimiter into trimmed fields 1..count (element 0 always empty),
+// consuming the text; whatever is left after count fields stays in text, not appended to the
+// last field. "A, B,C" split at "," into 2 fields gives "A" and "B" and leaves "C" in text.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tarvolo {
+
+void SplitFields(std::string& text, std::string_view delimiter, std::vector<std::string>& fields,
+                 int count);
+
+// Leading and trailing spaces removed (spaces only; tabs stay).
+std::string TrimSpaces(std::string_view text);
+
+}  // namespace tarvolo
