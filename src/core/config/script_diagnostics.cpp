@@ -86,6 +86,10 @@ class ProgrammeChecker {
       const std::string like = ClosestName(word, DirectiveNames());
       if (!like.empty()) {
         Warn(Quoted(word) + " is no directive (did you mean " + like + "?): the line does nothing");
+      } else if (!NameOfLine(text).empty()) {
+        Warn(
+            "only the first line with a name after \"~\" names the competition: the line does "
+            "nothing");
       } else if (text.find(':') != std::string::npos) {
         Warn("the heat line names no riders after \":\": it runs no heat");
       } else {
