@@ -16,13 +16,6 @@ namespace {
 constexpr int kEntriesPerHeat = 8;
 constexpr size_t kHeatTitleChars = 20;
 
-std::string Quoted(std::string_view text) {
-  std::string out = "\"";
-  out.append(text);
-  out.push_back('"');
-  return out;
-}
-
 // Levenshtein distance, for telling a misspelt word from an unrelated one.
 size_t EditDistance(std::string_view a, std::string_view b) {
   std::vector<size_t> row(b.size() + 1);
@@ -241,6 +234,13 @@ class ProgrammeChecker {
 };
 
 }  // namespace
+
+std::string Quoted(std::string_view text) {
+  std::string out = "\"";
+  out.append(text);
+  out.push_back('"');
+  return out;
+}
 
 const std::vector<std::string_view>& DirectiveNames() {
   static const std::vector<std::string_view> names = {

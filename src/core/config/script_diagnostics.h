@@ -56,6 +56,9 @@ HeatEntryCheck CheckHeatEntry(std::string_view entry, const MeetingState& s, int
 // Name in names closest to word (a letter or two changed, missing or added), or "" when none is.
 std::string ClosestName(std::string_view word, const std::vector<std::string_view>& names);
 
+// Text in double quotes, for messages that show what the script says.
+std::string Quoted(std::string_view text);
+
 // The directive names of the programme.
 const std::vector<std::string_view>& DirectiveNames();
 

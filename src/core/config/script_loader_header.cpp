@@ -73,13 +73,6 @@ bool IsKnownKeyword(std::string_view keyword) {
   return false;
 }
 
-std::string Quoted(std::string_view text) {
-  std::string out = "\"";
-  out.append(text);
-  out.push_back('"');
-  return out;
-}
-
 // One header line split into keyword and values, with what the split left over.
 struct HeaderLine {
   int fileLine = 0;

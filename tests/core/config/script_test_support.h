@@ -1,6 +1,8 @@
 #pragma once
 // Writing small scripts to a temporary folder and loading them into a reset meeting.
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -12,7 +14,9 @@
 namespace tarvolo::testing {
 
 inline std::string WriteScript(const std::string& name, const std::string& bytes) {
-  const auto dir = std::filesystem::temp_directory_path() / "tarvolo_script_tests";
+  // One folder per test process: the tests run in parallel.
+  const auto dir =
+      std::filesystem::temp_directory_path() / ("tarvolo_script_tests_" + std::to_string(getpid()));
   std::filesystem::create_directories(dir);
   const auto path = dir / name;
   std::ofstream(path, std::ios::binary) << bytes;
