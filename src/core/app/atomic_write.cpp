@@ -58,8 +58,7 @@ FileOutcome WriteFileAtomically(const std::string& path, std::string_view bytes)
   std::error_code ignored;
   if (!written || !closed) {
     fs::remove(temporary, ignored);
-    return FileOutcome::Failed("Cannot write " + path + ": " +
-                               ErrnoText(error ? error : EIO));
+    return FileOutcome::Failed("Cannot write " + path + ": " + ErrnoText(error ? error : EIO));
   }
 
   // A file that is replaced keeps its permissions.

@@ -81,9 +81,9 @@ bool OrdersAreSound(const MeetingState& s) {
 }  // namespace
 
 bool IsSoundMeeting(const MeetingState& s) {
-  return ShapeIsSound(s) && RiderNumbersAreSound(s) && RideCodesAreSound(s) &&
-         OrdersAreSound(s) &&
-         std::all_of(s.RiderAvge.begin(), s.RiderAvge.end(), [](float a) { return std::isfinite(a); });
+  return ShapeIsSound(s) && RiderNumbersAreSound(s) && RideCodesAreSound(s) && OrdersAreSound(s) &&
+         std::all_of(s.RiderAvge.begin(), s.RiderAvge.end(),
+                     [](float a) { return std::isfinite(a); });
 }
 
 int16_t RecoverRdrRepUse(const MeetingState& s) {

@@ -39,52 +39,52 @@ void List3(Io& io, List& list) {
 template <class Io, class State>
 void VisitMeetingItems(Io& io, State& s) {
   using namespace meeting_items;
-  io.Head(s);  // 1 NS, 2 MaxRides, 3 Script
-  io.Item(s.NumTeams);        // 4
-  io.Item(s.NumGroups);       // 5
-  io.Item(s.NumRiders);       // 6
-  io.Item(s.ResPlacings);     // 7
-  io.Item(s.NumReserves);     // 8
-  io.Item(s.MinRides);        // 9
-  io.Item(s.ResMaxRides);     // 10
-  io.Item(s.ResUse);          // 11
-  io.Item(s.Runoffs);         // 12
-  io.Item(s.RunoffCheckPos);  // 13
-  io.Item(s.BonusPts);        // 14
-  io.Item(s.TacSubUse);       // 15
-  io.Item(s.TacSubPts);       // 16
-  io.Item(s.RRExtraSlot);     // 17
-  io.Item(s.SpclRaces);       // 18
-  io.Item(s.SupportFlag);     // 19
-  io.Item(s.SupportRiders);   // 20
-  io.Item(s.TeamRecType);     // 21
-  io.Item(s.MainHeats);       // 22
-  io.Item(s.CurStartGrid);    // 23
-  io.Item(s.HeatSize);        // 24
-  io.Item(s.MaxAverage);      // 25
-  io.Item(s.MtgDate);         // 26
-  io.Item(s.MtgVenue);        // 27
-  io.Item(s.MtgTitle);        // 28
-  List1(io, s.RiderName);       // 29
-  List1(io, s.RiderAvge);       // 30
-  List1(io, s.AvgeOrder);       // 31
-  List1(io, s.RiderGroup);      // 32
-  List1(io, s.RiderRides);      // 33
-  List1(io, s.RiderProgRides);  // 34
-  List1(io, s.RiderAbsent);     // 35
-  List1(io, s.NomUsed);         // 36
-  List1(io, s.RRUsed);          // 37
-  List1(io, s.TacSubUsed);      // 38
-  List1(io, s.GroupTitle);      // 39
-  List1(io, s.TeamPoints);      // 40
-  List1(io, s.TeamExtraPts);    // 41
-  List2(io, s.RiderCountback);  // 42
-  List2(io, s.TeamCountback);   // 43
-  List2(io, s.TeamRR);          // 44
-  List1(io, s.ProgHeats);       // 45
-  List3(io, s.HeatResult);      // 46
-  List2(io, s.HeatScores);      // 47
-  List1(io, s.ProgMarking);     // 48
+  io.Head(s);                            // 1 NS, 2 MaxRides, 3 Script
+  io.Item(s.NumTeams);                   // 4
+  io.Item(s.NumGroups);                  // 5
+  io.Item(s.NumRiders);                  // 6
+  io.Item(s.ResPlacings);                // 7
+  io.Item(s.NumReserves);                // 8
+  io.Item(s.MinRides);                   // 9
+  io.Item(s.ResMaxRides);                // 10
+  io.Item(s.ResUse);                     // 11
+  io.Item(s.Runoffs);                    // 12
+  io.Item(s.RunoffCheckPos);             // 13
+  io.Item(s.BonusPts);                   // 14
+  io.Item(s.TacSubUse);                  // 15
+  io.Item(s.TacSubPts);                  // 16
+  io.Item(s.RRExtraSlot);                // 17
+  io.Item(s.SpclRaces);                  // 18
+  io.Item(s.SupportFlag);                // 19
+  io.Item(s.SupportRiders);              // 20
+  io.Item(s.TeamRecType);                // 21
+  io.Item(s.MainHeats);                  // 22
+  io.Item(s.CurStartGrid);               // 23
+  io.Item(s.HeatSize);                   // 24
+  io.Item(s.MaxAverage);                 // 25
+  io.Item(s.MtgDate);                    // 26
+  io.Item(s.MtgVenue);                   // 27
+  io.Item(s.MtgTitle);                   // 28
+  List1(io, s.RiderName);                // 29
+  List1(io, s.RiderAvge);                // 30
+  List1(io, s.AvgeOrder);                // 31
+  List1(io, s.RiderGroup);               // 32
+  List1(io, s.RiderRides);               // 33
+  List1(io, s.RiderProgRides);           // 34
+  List1(io, s.RiderAbsent);              // 35
+  List1(io, s.NomUsed);                  // 36
+  List1(io, s.RRUsed);                   // 37
+  List1(io, s.TacSubUsed);               // 38
+  List1(io, s.GroupTitle);               // 39
+  List1(io, s.TeamPoints);               // 40
+  List1(io, s.TeamExtraPts);             // 41
+  List2(io, s.RiderCountback);           // 42
+  List2(io, s.TeamCountback);            // 43
+  List2(io, s.TeamRR);                   // 44
+  List1(io, s.ProgHeats);                // 45
+  List3(io, s.HeatResult);               // 46
+  List2(io, s.HeatScores);               // 47
+  List1(io, s.ProgMarking);              // 48
   io.Rides(s.RideCode, s.MaxRides);      // 49
   io.Rides(s.RideBonus, s.MaxRides);     // 50
   io.Rides(s.RideReplaced, s.MaxRides);  // 51
