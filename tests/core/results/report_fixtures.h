@@ -4,9 +4,7 @@
 // the finishing order and reads the report that follows.
 
 #include <algorithm>
-#include <fstream>
 #include <initializer_list>
-#include <sstream>
 #include <string>
 #include <utility>
 
@@ -101,17 +99,6 @@ inline void RecordHeat(MeetingState& s, std::initializer_list<Finish> finishes,
     s.HeatScores[h][t] = s.TeamPoints[t];
     s.MaxTeamTotal = std::max(s.MaxTeamTotal, s.TeamPoints[t]);
   }
-}
-
-inline std::string ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
-inline std::string GoldenPath(const std::string& name) {
-  return std::string(TARVOLO_TEST_DATA) + "/reports/" + name;
 }
 
 // Lines joined with CR LF, each line ended.

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+#include <string>
+
 #include "report_fixtures.h"
 #include "results/report.h"
 
@@ -12,8 +16,19 @@ using fixtures::Finish;
 using fixtures::Meeting;
 using fixtures::RecordHeat;
 
+std::string ReadBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+std::string GoldenPath(const std::string& name) {
+  return std::string(TARVOLO_TEST_DATA) + "/reports/" + name;
+}
+
 void ExpectGolden(const MeetingState& s, const std::string& file) {
-  const std::string expected = fixtures::ReadBytes(fixtures::GoldenPath(file));
+  const std::string expected = ReadBytes(GoldenPath(file));
   ASSERT_FALSE(expected.empty()) << "missing golden text " << file;
   EXPECT_EQ(BuildReport(s), expected) << file;
 }
