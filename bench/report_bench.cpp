@@ -14,12 +14,9 @@ namespace {
 // times, with bonus points and a few falls along the way.
 MeetingState FourTeamsAfterSixteenHeats() {
   MeetingState s = fixtures::Meeting(4, 4, 4, 4);
-  s.MtgDate = "05/06/2027";
-  s.MtgVenue = "Town Park";
-  s.MtgTitle = "Four Team Tournament";
+  fixtures::SetHeading(s, "05/06/2027", "Town Park", "Four Team Tournament");
   s.BonusPts = 1;
-  const char* teams[] = {"", "ALPHA", "BRAVO", "CHARLIE", "DELTA"};
-  for (int t = 1; t <= 4; ++t) s.GroupTitle[t] = teams[t];
+  fixtures::TitleGroups(s, {"ALPHA", "BRAVO", "CHARLIE", "DELTA"});
   for (int r = 1; r <= 16; ++r) s.RiderName[r] = "Rider Number " + std::to_string(r);
   for (int h = 0; h < 16; ++h) {
     // Each heat has one rider of every team, the gates turning round heat by heat.

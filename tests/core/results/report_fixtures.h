@@ -36,6 +36,24 @@ inline MeetingState Meeting(int teams, int groups, int riders, int maxRides) {
   return s;
 }
 
+// Names rider slots 1, 2, ... in order ("" leaves a slot empty).
+inline void NameRiders(MeetingState& s, std::initializer_list<const char*> names) {
+  int slot = 0;
+  for (const char* name : names) s.RiderName[++slot] = name;
+}
+
+// Titles teams or groups 1, 2, ... in order.
+inline void TitleGroups(MeetingState& s, std::initializer_list<const char*> titles) {
+  int group = 0;
+  for (const char* title : titles) s.GroupTitle[++group] = title;
+}
+
+inline void SetHeading(MeetingState& s, const char* date, const char* venue, const char* title) {
+  s.MtgDate = date;
+  s.MtgVenue = venue;
+  s.MtgTitle = title;
+}
+
 inline int CountbackColumn(int code) {
   if (code >= 11 && code <= 16) return 17 - code;  // 16 -> 1 .. 11 -> 6
   if (code == 9) return 7;

@@ -14,7 +14,10 @@ namespace {
 
 using fixtures::Finish;
 using fixtures::Meeting;
+using fixtures::NameRiders;
 using fixtures::RecordHeat;
+using fixtures::SetHeading;
+using fixtures::TitleGroups;
 
 std::string ReadBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -37,14 +40,10 @@ void ExpectGolden(const MeetingState& s, const std::string& file) {
 // behind his team-mate.
 MeetingState TwoTeamExample() {
   MeetingState s = Meeting(2, 2, 3, 4);
-  s.MtgDate = "12/10/1998";
-  s.MtgVenue = "Town Park";
-  s.MtgTitle = "Challenge Match";
+  SetHeading(s, "12/10/1998", "Town Park", "Challenge Match");
   s.BonusPts = 1;
-  s.GroupTitle[1] = "ALPHA";
-  s.GroupTitle[2] = "BRAVO";
-  const char* names[] = {"", "Ann", "Bob", "Cid", "Dan", "Eve", "Fay"};
-  for (int r = 1; r <= 6; ++r) s.RiderName[r] = names[r];
+  TitleGroups(s, {"ALPHA", "BRAVO"});
+  NameRiders(s, {"Ann", "Bob", "Cid", "Dan", "Eve", "Fay"});
   RecordHeat(s, {{1, 12}, {2, 11, 1}, {4, 10}, {5, 6}});
   return s;
 }
@@ -60,18 +59,13 @@ TEST(ReportGolden, TwoTeamChallengeMatchAfterTheFirstHeat) {
 // the main programme.
 MeetingState FourTeamCup() {
   MeetingState s = Meeting(4, 4, 3, 3);
-  s.MtgDate = "05/06/2027";
-  s.MtgTitle = "Four Team Cup";
+  SetHeading(s, "05/06/2027", "", "Four Team Cup");
   s.ResPlacings = 2;
   s.NumReserves = 1;
-  s.GroupTitle[1] = "ALPHA";
-  s.GroupTitle[2] = "BRAVO";
-  s.GroupTitle[4] = "DELTA";
+  TitleGroups(s, {"ALPHA", "BRAVO", "", "DELTA"});
   s.TeamExtraPts[1] = 2;
-  const char* names[] = {"",         "Ann Able", "Bob Bell", "Cid Cole", "Dan Dee",
-                         "Eve East", "Fay Fox",  "Gus Gray", "Hal Hunt", "",
-                         "Ike Ives", "Jon Judd", "Kim Kerr", "Len Lord"};
-  for (int r = 1; r <= 13; ++r) s.RiderName[r] = names[r];
+  NameRiders(s, {"Ann Able", "Bob Bell", "Cid Cole", "Dan Dee", "Eve East", "Fay Fox", "Gus Gray",
+                 "Hal Hunt", "", "Ike Ives", "Jon Judd", "Kim Kerr", "Len Lord"});
   s.RiderAbsent[6] = 1;  // Fay Fox never came
   RecordHeat(s, {{1, 12}, {4, 11}, {7, 10}, {10, 9}});
   RecordHeat(s, {{11, 12}, {2, 11}, {8, 10}, {5, 5}});
@@ -95,13 +89,11 @@ TEST(ReportGolden, FourTeamCupAfterItsSupportRace) {
 // points are separated by the runoff between them.
 MeetingState IndividualWithReserves() {
   MeetingState s = Meeting(1, 1, 6, 3);
-  s.MtgDate = "01/05/2027";
-  s.MtgVenue = "Speedway Park";
+  SetHeading(s, "01/05/2027", "Speedway Park", "");
   s.ResPlacings = 2;
   s.NumReserves = 2;
-  s.GroupTitle[1] = "CHAMPIONSHIP";
-  const char* names[] = {"", "Al Ash", "Bo Birch", "Cy Cedar", "Di Dale", "Ed Elm", ""};
-  for (int r = 1; r <= 6; ++r) s.RiderName[r] = names[r];
+  TitleGroups(s, {"CHAMPIONSHIP"});
+  NameRiders(s, {"Al Ash", "Bo Birch", "Cy Cedar", "Di Dale", "Ed Elm"});
   RecordHeat(s, {{1, 12}, {2, 11}, {3, 10}, {4, 9}});
   RecordHeat(s, {{3, 12}, {4, 11}, {2, 10}, {1, 6}});
   RecordHeat(s, {{4, 12}, {1, 11}, {5, 10}, {3, 5}});

@@ -14,7 +14,10 @@ namespace {
 
 using fixtures::CrLfLines;
 using fixtures::Meeting;
+using fixtures::NameRiders;
 using fixtures::RecordHeat;
+using fixtures::SetHeading;
+using fixtures::TitleGroups;
 
 std::vector<std::string> Lines(const std::string& report) {
   std::vector<std::string> lines;
@@ -35,17 +38,14 @@ std::string LineStarting(const std::string& report, const std::string& prefix) {
 // Two teams of two riders, titled ALPHA and BRAVO, names "A1".."B2".
 MeetingState TwoTeams(int maxRides = 2) {
   MeetingState s = Meeting(2, 2, 2, maxRides);
-  s.GroupTitle[1] = "ALPHA";
-  s.GroupTitle[2] = "BRAVO";
-  const char* names[] = {"", "Ann", "Bob", "Dan", "Eve"};
-  for (int r = 1; r <= 4; ++r) s.RiderName[r] = names[r];
+  TitleGroups(s, {"ALPHA", "BRAVO"});
+  NameRiders(s, {"Ann", "Bob", "Dan", "Eve"});
   return s;
 }
 
 TEST(Report, BeforeTheFirstHeatOnlyTheHeadingAndTheTableHeading) {
   MeetingState s = TwoTeams();
-  s.MtgDate = "12/10/1998";
-  s.MtgVenue = "Town Park";
+  SetHeading(s, "12/10/1998", "Town Park", "");
   EXPECT_EQ(BuildReport(s), CrLfLines({" 12/10/1998  at Town Park", "",
                                        " No. Results" + std::string(23, ' ') + " Al Br  Al Br"}));
   MeetingState single = Meeting(1, 1, 4, 2);
@@ -64,9 +64,7 @@ TEST(Report, HeadingBlockNeedsADate) {
   };
   for (const Case& c : cases) {
     MeetingState s = Meeting(1, 1, 4, 2);
-    s.MtgDate = c.date;
-    s.MtgVenue = c.venue;
-    s.MtgTitle = c.title;
+    SetHeading(s, c.date, c.venue, c.title);
     EXPECT_EQ(BuildReport(s), c.heading + CrLfLines({" No. Results"})) << c.date << c.venue;
   }
 }
@@ -110,8 +108,7 @@ TEST(Report, IndividualGroupsAreSortedOnPointsPlusBonusThenCountback) {
   // Two groups of three; group titles are shown with a space after them, even when empty.
   MeetingState s = Meeting(1, 2, 3, 2);
   s.GroupTitle[1] = "NORTH";
-  const char* names[] = {"", "Ada", "Ben", "Cal", "Dee", "Eli", "Flo"};
-  for (int r = 1; r <= 6; ++r) s.RiderName[r] = names[r];
+  NameRiders(s, {"Ada", "Ben", "Cal", "Dee", "Eli", "Flo"});
   RecordHeat(s, {{3, 12}, {2, 11}, {1, 10, 1}, {4, 9}});  // Ada 1+1 bonus = Ben 2 points
   RecordHeat(s, {{5, 11}, {6, 11}, {4, 9}});              // Eli and Flo level on everything
   s.RiderCountback[4][0] = 0;
@@ -134,8 +131,7 @@ TEST(Report, IndividualGroupsAreSortedOnPointsPlusBonusThenCountback) {
 
 TEST(Report, IndividualRidersLevelOnPointsAreOrderedByRunoffFirst) {
   MeetingState s = Meeting(1, 1, 3, 1);
-  const char* names[] = {"", "Ada", "Ben", "Cal"};
-  for (int r = 1; r <= 3; ++r) s.RiderName[r] = names[r];
+  NameRiders(s, {"Ada", "Ben", "Cal"});
   RecordHeat(s, {{1, 11}, {2, 11}, {3, 11}});
   s.RiderCountback[3][0] = 1;  // Cal won the runoff
   const std::string report = BuildReport(s);
