@@ -3,16 +3,10 @@
 // file goes once it is empty. Nothing here is finished work.
 
 #include "engine/engine.h"
-#include "results/rankings.h"
-#include "results/report.h"
 #include "results/transfers.h"
 
 namespace tarvolo {
 
-std::string BuildReport(const MeetingState&) { return std::string(); }
-MeetingMenu UpdateMeetingMenu(const MeetingState&) { return MeetingMenu{}; }
-void RankRiderScores(MeetingState&) {}
-void RankTeamScores(MeetingState&) {}
 void TransferRider(MeetingState&, const std::string&) {}
 void TransferTeam(MeetingState&, const std::string&) {}
 void Engine::SetupRunoffs() {}
