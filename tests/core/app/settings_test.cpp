@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/settings_memory_store.h"
+#include "core/app/settings_sample.h"
 
 namespace tarvolo {
 namespace {
@@ -15,13 +16,8 @@ LoadedSettings Load(const SettingsStore& store, MeetingState& state, ScreenTwips
 
 TEST(LoadSettings, AnEmptyStoreGivesEveryFallback) {
   MemorySettingsStore store;
-  MeetingState s;
-  s.DefMaxAvge = 50;
-  s.DefHomeAdv = 1;
-  s.DefStartGrid = 2;
-  s.DefTmScoring = 1;
-  s.TeamFile = "Old.tdb";
-  s.DefPlayers.fill(1);
+  MeetingState s = SampleSettings();  // nothing of it may survive
+  s.DefProgMarking.fill("Q");
   s.NumCompetitions = 7;
   const LoadedSettings loaded = Load(store, s);
 
@@ -208,23 +204,6 @@ TEST(LoadSettings, DecimalSeparatorComesFromTheCaller) {
   EXPECT_EQ(s.DecimalSep, ".");
 }
 
-MeetingState SampleSettings() {
-  MeetingState s;
-  s.DefMaxAvge = 15;
-  s.DefHomeAdv = 1;
-  s.DefStartGrid = 3;
-  s.DefTmScoring = 1;
-  s.TeamFile = "Elite League.tdb";
-  s.DefPlayers = {0, 1, 0, 0, 1, 0, 0, 0, 0, 1};
-  s.DefProgMarking = BuiltInProgMarking();
-  s.DefProgMarking[5] = "Rt";
-  s.WinLeft = 1200;
-  s.WinTop = 300;
-  s.WinHeight = 9000;
-  s.WinWidth = 12000;
-  return s;
-}
-
 TEST(SaveSettings, WritesEveryValueAsText) {
   MemorySettingsStore store;
   const MeetingState s = SampleSettings();
@@ -237,7 +216,7 @@ TEST(SaveSettings, WritesEveryValueAsText) {
       {kTarvoloKey, "DefMaxAvge", "15"},
       {kTarvoloKey, "DefStartPrefs", "3"},
       {kTarvoloKey, "DefHomeAdv", "1"},
-      {kTarvoloKey, "TeamFile", "Elite League.tdb"},
+      {kTarvoloKey, "TeamFile", "Elite League, 2026.tdb"},
       {kTarvoloKey, "DefPlayers", "1,0,0,1,0,0,0,0,1"},
       {kTarvoloKey, "DefProgMarking", "N,Fn,N2,E,Rt,F,Fx,X,0,1,2,3,4,5,6,7,*,1"},
       {kMainWindowKey, "Left", "1200"},
@@ -274,23 +253,8 @@ TEST(SaveSettings, KeepsAtMostNinetyNineCompetitionsWithTwoDigitNames) {
 
 TEST(Settings, SavedSettingsLoadBackUnchanged) {
   MemorySettingsStore store;
-  const MeetingState saved = SampleSettings();
-  const std::vector<Competition> competitions = {
-      {"League Match", "League.cfg"}, {"Best Pairs", ""}, {"Knock-out Cup", "Cup.cfg"}};
-  SaveSettings(store, saved, competitions, kWindowMaximised);
-
-  MeetingState s;
-  const LoadedSettings loaded = Load(store, s);
-  EXPECT_EQ(loaded.Competitions, competitions);
-  EXPECT_EQ(s.NumCompetitions, 3);
-  EXPECT_EQ(loaded.Placement, (WindowPlacement{1200, 300, 9000, 12000, kWindowMaximised}));
-  EXPECT_EQ(s.DefMaxAvge, saved.DefMaxAvge);
-  EXPECT_EQ(s.DefHomeAdv, saved.DefHomeAdv);
-  EXPECT_EQ(s.DefStartGrid, saved.DefStartGrid);
-  EXPECT_EQ(s.DefTmScoring, saved.DefTmScoring);
-  EXPECT_EQ(s.TeamFile, saved.TeamFile);
-  EXPECT_EQ(s.DefPlayers, saved.DefPlayers);
-  EXPECT_EQ(s.DefProgMarking, saved.DefProgMarking);
+  SaveSettings(store, SampleSettings(), SampleCompetitions(), kWindowMaximised);
+  ExpectSampleLoadsBack(store);
 }
 
 TEST(Settings, ASessionThatNeverLeftTheMaximisedStateKeepsItsNormalPlacement) {
