@@ -5,7 +5,6 @@
 #include "engine/engine.h"
 #include "results/rankings.h"
 #include "results/report.h"
-#include "results/transfers.h"
 
 namespace tarvolo {
 
@@ -13,10 +12,5 @@ std::string BuildReport(const MeetingState&) { return std::string(); }
 MeetingMenu UpdateMeetingMenu(const MeetingState&) { return MeetingMenu{}; }
 void RankRiderScores(MeetingState&) {}
 void RankTeamScores(MeetingState&) {}
-void TransferRider(MeetingState&, const std::string&) {}
-void TransferTeam(MeetingState&, const std::string&) {}
-void Engine::SetupRunoffs() {}
-void Engine::RunRunoff() { State().RunoffsPending = 0; }
-void Engine::StartSupport() {}
 
 }  // namespace tarvolo
