@@ -1,17 +1,8 @@
-#include "results/support.h"
+// Meeting > Support Competition.
 
 #include "engine/engine.h"
-#include "text/number_reading.h"
 
 namespace tarvolo {
-
-void SetSupportRiders(MeetingState& s, const std::string& argument) {
-  const double n = ReadNumber(argument);
-  const int reserveBlock = s.ResPlacings == 2 ? s.NumReserves : 0;
-  const int slotsLeft = kMaxRiderNo - reserveBlock - s.GroupSlots();
-  if (n < 1 || n > 8 || n > slotsLeft) return;
-  s.SupportRiders = RoundHalfEven16(n);
-}
 
 void Engine::StartSupport() {
   // Only offered once the main programme is over and its runoffs are decided.
