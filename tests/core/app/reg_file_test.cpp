@@ -2,9 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
+#include "app/atomic_write.h"
 #include "app/settings.h"
 #include "app/settings_memory_store.h"
 
@@ -151,12 +149,10 @@ TEST(ImportRegFile, AppliesChangesInFileOrder) {
 }
 
 TEST(ImportRegFile, TheShippedDefaultsGiveTheFirstRunSettings) {
-  std::ifstream in(std::string(TARVOLO_SOURCE_DIR) + "/data/default.reg", std::ios::binary);
-  ASSERT_TRUE(in);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
+  std::string bytes;
+  ASSERT_TRUE(ReadWholeFile(std::string(TARVOLO_SOURCE_DIR) + "/data/default.reg", bytes));
   MemorySettingsStore store;
-  ASSERT_TRUE(ImportRegFile(bytes.str(), store));
+  ASSERT_TRUE(ImportRegFile(bytes, store));
 
   MeetingState s;
   const LoadedSettings loaded = LoadSettings(store, s, {15360, 11520}, ".");
