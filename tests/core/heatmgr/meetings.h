@@ -23,6 +23,13 @@ inline void UseBuiltInMarks(MeetingState& s) {
   for (int c = 0; c <= 17; ++c) s.ProgMarking[c] = marks[c];
 }
 
+// The ride records with ride columns 0..MaxRides + 1, as Start Racing creates them.
+inline void CreateRideRecords(MeetingState& s) {
+  s.RideCode.Create(s.MaxRides + 2);
+  s.RideBonus.Create(s.MaxRides + 2);
+  s.RideReplaced.Create(s.MaxRides + 2);
+}
+
 // A league match of two teams of 7 riders during racing: RIVERSIDE (riders 1..7, managed by the
 // player) against EASTBURY (riders 8..14, managed by the computer). Heat 7 is staged as
 // A1, B1, A2, B2: riders 1, 8, 2, 9.
@@ -57,9 +64,7 @@ inline MeetingState LeagueMatch() {
   }
   for (int r = 1; r <= 40; ++r) s.RiderOrder[r] = s.AvgeOrder[r] = static_cast<int16_t>(r);
   for (int t = 1; t <= 9; ++t) s.TeamOrder[t] = static_cast<int16_t>(t);
-  s.RideCode.Create(s.MaxRides + 2);
-  s.RideBonus.Create(s.MaxRides + 2);
-  s.RideReplaced.Create(s.MaxRides + 2);
+  CreateRideRecords(s);
   s.HeatNo = 6;
   s.HeatSize = 4;
   const int riders[] = {1, 8, 2, 9};
@@ -86,23 +91,21 @@ inline void MarkForRiderReplacement(MeetingState& s, int position, int rdrRepUse
   s.CurRdrRep = 1;
 }
 
-// A scratch-racing meeting of five named riders in one group, before the race is picked.
+// A scratch-racing meeting of seven named riders in one group, before the race is picked.
 inline MeetingState ScratchMeeting() {
   MeetingState s;
   s.Players[0] = 2;
-  s.NumRiders = 5;
+  s.NumRiders = 7;
   s.MaxAverage = 12;
   s.MaxRides = 3;
   UseBuiltInMarks(s);
-  for (int r = 1; r <= 5; ++r) {
+  for (int r = 1; r <= 7; ++r) {
     s.RiderName[r] = kNames[r - 1];
     s.RiderAvge[r] = kAverages[r - 1] / 12.0f;
     s.RiderGroup[r] = 1;
     s.RiderOrder[r] = s.AvgeOrder[r] = static_cast<int16_t>(r);
   }
-  s.RideCode.Create(s.MaxRides + 2);
-  s.RideBonus.Create(s.MaxRides + 2);
-  s.RideReplaced.Create(s.MaxRides + 2);
+  CreateRideRecords(s);
   s.HeatSize = 4;
   return s;
 }

@@ -387,8 +387,9 @@ TEST(UpdateSubList, ScratchRacingOffersEveryNamedRiderNotInTheRace) {
   w.SlotRider[2] = 4;
   const SubListResult r = UpdateSubList(w, s);
   EXPECT_TRUE(r.ShowList);
-  EXPECT_EQ(Texts(r), (std::vector<std::string>{"Ann Able (9.00)", "Bob Bell (8.00)",
-                                                "Cid Cole (7.25)", "Eve East (6.00)"}));
+  EXPECT_EQ(Texts(r),
+            (std::vector<std::string>{"Ann Able (9.00)", "Bob Bell (8.00)", "Cid Cole (7.25)",
+                                      "Eve East (6.00)", "Fay Ford (5.00)", "Gus Gale (4.50)"}));
   EXPECT_FALSE(r.SubstitutesCaption.has_value());
   EXPECT_FALSE(r.FrameCaption.has_value());
 }
@@ -479,8 +480,8 @@ const MessageCase kMessages[] = {
     {"scratch racing, everyone picked",
      [](MeetingState& s) {
        s = ScratchMeeting();
-       s.HeatSize = 5;
-       for (int i = 1; i <= 5; ++i) s.HeatLineup[i][1] = static_cast<int16_t>(i);
+       s.HeatSize = 7;
+       for (int i = 1; i <= 7; ++i) s.HeatLineup[i][1] = static_cast<int16_t>(i);
      },
      1, 1, "No riders are available."},
 };
