@@ -12,17 +12,7 @@
 namespace tarvolo {
 namespace {
 
-using test::AddTrackReserves;
-using test::Change;
-using test::Choices;
-using test::kNoChoice;
-using test::kNone;
-using test::LeagueMatch;
-using test::Loaded;
-using test::MarkForRiderReplacement;
-using test::Nominated;
-using test::ScratchMeeting;
-using test::Texts;
+using namespace test;  // the small meetings and helpers of these tests
 
 struct ListCase {
   const char* name;
