@@ -1,0 +1,91 @@
+#include "text/number_reading.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "text/checked.h"
+
+namespace tarvolo {
+
+namespace {
+
+// Cursor over the text that steps over spaces wherever they stand.
+struct SpaceSkippingCursor {
+  std::string_view text;
+  size_t pos = 0;
+
+  char Peek() {
+    while (pos < text.size() && text[pos] == ' ') ++pos;
+    return pos < text.size() ? text[pos] : '\0';
+  }
+  void Next() { ++pos; }
+};
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+double ReadNumber(std::string_view text) {
+  SpaceSkippingCursor cur{text};
+  bool negative = false;
+  if (cur.Peek() == '+' || cur.Peek() == '-') {
+    negative = cur.Peek() == '-';
+    cur.Next();
+  }
+  // The number is gathered without spaces and then converted locale-independently.
+  std::string digits;
+  bool anyDigit = false;
+  bool seenPoint = false;
+  for (char c = cur.Peek(); IsDigit(c) || (c == '.' && !seenPoint); c = cur.Peek()) {
+    if (c == '.') {
+      seenPoint = true;
+    } else {
+      anyDigit = true;
+    }
+    digits.push_back(c);
+    cur.Next();
+  }
+  if (!anyDigit) return 0.0;
+
+  long long exponent = 0;
+  if (cur.Peek() == 'e' || cur.Peek() == 'E') {
+    cur.Next();
+    bool expNegative = false;
+    if (cur.Peek() == '+' || cur.Peek() == '-') {
+      expNegative = cur.Peek() == '-';
+      cur.Next();
+    }
+    for (char c = cur.Peek(); IsDigit(c); c = cur.Peek()) {
+      if (exponent < 100000) exponent = exponent * 10 + (c - '0');
+      cur.Next();
+    }
+    if (expNegative) exponent = -exponent;
+  }
+  if (exponent != 0) {
+    digits.push_back('e');
+    digits.append(std::to_string(exponent));
+  }
+
+  double value = 0.0;
+  const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  if (result.ec == std::errc::result_out_of_range) {
+    value = exponent > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+  }
+  return negative ? -value : value;
+}
+
+int16_t RoundHalfEven16(double value) {
+  if (std::isnan(value) || value < -32768.5 || value > 32767.5) {
+    throw OverflowError("Overflow: the number does not fit a 16-bit number");
+  }
+  double whole = std::floor(value);
+  const double rest = value - whole;
+  if (rest > 0.5 || (rest == 0.5 && std::fmod(whole, 2.0) != 0.0)) whole += 1.0;
+  return Checked16(static_cast<long long>(whole));
+}
+
+int16_t ReadInt16(std::string_view text) { return RoundHalfEven16(ReadNumber(text)); }
+
+}  // namespace tarvolo
