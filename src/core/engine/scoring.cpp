@@ -54,7 +54,9 @@ void Engine::RecordHeat(const SlotPlaces& place) {
   for (int slot = 1; slot <= s_.HeatSize; ++slot) {
     const int r = s_.HeatLineup[slot][1];
     const int k = ComingRide(s_, r);
-    const int c = s_.RideCode(r, k);
+    // The dummy rider of an empty slot is re-judged at every slot of the pass; it is always
+    // a non-starter.
+    const int c = r == 0 ? int{kNonStarter} : s_.RideCode(r, k);
     const int p = place[slot] + 1;
     result[p][1] = static_cast<int16_t>(r);
     result[p][2] = static_cast<int16_t>(c);
