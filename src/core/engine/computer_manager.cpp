@@ -141,7 +141,8 @@ void Engine::PickReserve() {
     if (s_.NumGroups > 1 && s_.ResPlacings == 2) {
       for (int i = 1; i <= s_.NumReserves; ++i) chain.Add(s_.GroupSlots() + i);
     } else if (MarkedBeyondRegulars(s_, t)) {
-      for (int h = s_.NumRiders - s_.NumReserves; h <= s_.NumRiders; ++h) chain.Add(TeamPosition(s_, t, h));
+      for (int h = s_.NumRiders - s_.NumReserves; h <= s_.NumRiders; ++h)
+        chain.Add(TeamPosition(s_, t, h));
     } else {
       const int last = s_.NumRiders - s_.RRExtraSlot;
       for (int h = last - s_.NumReserves + 1; h <= last; ++h) chain.Add(TeamPosition(s_, t, h));

@@ -16,7 +16,8 @@ namespace {
 constexpr size_t kTitleLength = 20;
 
 char UpperAt(const std::string& text, size_t i) {
-  return i < text.size() ? static_cast<char>(std::toupper(static_cast<unsigned char>(text[i]))) : '\0';
+  return i < text.size() ? static_cast<char>(std::toupper(static_cast<unsigned char>(text[i])))
+                         : '\0';
 }
 
 std::string_view From(const std::string& text, size_t i) {
@@ -35,8 +36,8 @@ bool IsRowLetter(char c) { return c == 'N' || c == 'R' || c == 'S' || c == 'T'; 
 struct Slot {
   bool accepted = false;
   int rider = 0;
-  int chain = 0;      // column 2
-  int followed = 0;   // column 3
+  int chain = 0;            // column 2
+  int followed = 0;         // column 3
   bool programmed = false;  // an L n entry: counts as one of the rider's programmed rides
 };
 
@@ -53,8 +54,12 @@ Slot GroupRow(const MeetingState& s, int g, char row, double n, bool byTeamPlace
       slot.rider = s.RiderOrder[member];
       slot.followed = byTeamPlace ? place : s.NomFirst;
       break;
-    case 'R': slot.rider = s.AvgeOrder[member]; break;
-    case 'S': slot.rider = s.RiderOrder[member]; break;
+    case 'R':
+      slot.rider = s.AvgeOrder[member];
+      break;
+    case 'S':
+      slot.rider = s.RiderOrder[member];
+      break;
     case 'T':
       slot.rider = s.RiderOrder[member];
       slot.chain = place;
@@ -71,7 +76,8 @@ Slot GroupRow(const MeetingState& s, int g, char row, double n, bool byTeamPlace
 
 void Engine::RunHeatLine() {
   const int pos = s_.ScriptPos;
-  std::string text = (pos >= 1 && pos < static_cast<int>(s_.Script.size())) ? s_.Script[pos] : std::string();
+  std::string text =
+      (pos >= 1 && pos < static_cast<int>(s_.Script.size())) ? s_.Script[pos] : std::string();
   SplitFields(text, ":", fields_, 2);
   const std::string title = fields_[1];
   std::string list = fields_[2];

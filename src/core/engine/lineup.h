@@ -16,12 +16,16 @@ inline bool InLineup(const MeetingState& s, int r) {
 
 // True when the computer manages rider r's team. Riders of no group (an empty slot, the track
 // reserves) follow the meeting mode: with every team computer-managed they are too.
-inline bool ComputerManages(const MeetingState& s, int r) { return s.Players[s.RiderGroup[r]] == 0; }
+inline bool ComputerManages(const MeetingState& s, int r) {
+  return s.Players[s.RiderGroup[r]] == 0;
+}
 
 // The ride that rider r races next: RiderRides + 1.
 inline int ComingRide(const MeetingState& s, int r) { return s.RiderRides[r] + 1; }
 
 // Rider at position h (1 = highest average) of team t's average order.
-inline int TeamPosition(const MeetingState& s, int t, int h) { return s.AvgeOrder[s.RiderNum(t, h)]; }
+inline int TeamPosition(const MeetingState& s, int t, int h) {
+  return s.AvgeOrder[s.RiderNum(t, h)];
+}
 
 }  // namespace tarvolo

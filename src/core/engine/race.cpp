@@ -26,11 +26,15 @@ int DrawInt(Random& random, int range, int offset) {
 int NonFinisherClass(const MeetingState& s, int rider, int code) {
   if (s.RiderName[rider].empty()) return 5;
   switch (code) {
-    case kInjured: return 2;
+    case kInjured:
+      return 2;
     case kTimeExclusion:
-    case kStartingOffence: return 3;
-    case kNonStarter: return 4;
-    default: return 1;
+    case kStartingOffence:
+      return 3;
+    case kNonStarter:
+      return 4;
+    default:
+      return 1;
   }
 }
 
@@ -89,7 +93,8 @@ void Engine::PrepareStart(SlotProgress& progress) {
       }
     } else if (code == kNoRide) {
       code = kNonStarter;
-      if (ComputerManages(s_, r) && s_.Players[0] != 2 && ReservesForInjury(s_.CurResUse)) PickReserve();
+      if (ComputerManages(s_, r) && s_.Players[0] != 2 && ReservesForInjury(s_.CurResUse))
+        PickReserve();
     } else if (code == kInjured && ReservesForInjury(s_.CurResUse)) {
       ReplaceAfterIncident(r);
     }

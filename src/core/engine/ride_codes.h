@@ -24,17 +24,26 @@ enum RideCodes : int16_t {
 // Count-back column of a scored ride's code (1 = best result), 0 when the code is not counted.
 constexpr int CountbackColumn(int code) {
   switch (code) {
-    case 16: return 1;
-    case 15: return 2;
-    case 14: return 3;
-    case 13: return 4;
-    case 12: return 5;
-    case 11: return 6;
-    case 9: return 7;
+    case 16:
+      return 1;
+    case 15:
+      return 2;
+    case 14:
+      return 3;
+    case 13:
+      return 4;
+    case 12:
+      return 5;
+    case 11:
+      return 6;
+    case 9:
+      return 7;
     case kInjured:
     case kRetired:
-    case kFell: return 8;
-    default: return 0;
+    case kFell:
+      return 8;
+    default:
+      return 0;
   }
 }
 

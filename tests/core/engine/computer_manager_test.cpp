@@ -214,8 +214,8 @@ TEST(PickReserve, ComputerFillsAnInjuredRidersSlotInTheReRun) {
   for (int r : {1, 2, 8, 9}) s.RiderAvge[r] = 0.5f;
   test::StageLineup(s, {1, 8, 2, 9});
   using namespace test::draw;
-  std::vector<double> draws = {kLineUp, kLineUp, kLineUp, kLineUp,
-                               Incident(0.5), kFellExcludedDraw, kUnhurt, kUnhurt, kBroughtDown, kUnhurt};
+  std::vector<double> draws = {kLineUp,           kLineUp, kLineUp, kLineUp,      Incident(0.5),
+                               kFellExcludedDraw, kUnhurt, kUnhurt, kBroughtDown, kUnhurt};
   Random random = Random::Scripted(draws);
   Engine engine(s, f.host, random);
   engine.RunHeat();

@@ -31,7 +31,8 @@ std::vector<SlotValues> Stage(MeetingState& s, const std::string& line) {
   Engine engine(s, host, random);
   engine.RunHeatLine();
   std::vector<SlotValues> slots;
-  for (int i = 1; i <= s.HeatSize; ++i) slots.push_back({s.HeatLineup[i][1], s.HeatLineup[i][2], s.HeatLineup[i][3]});
+  for (int i = 1; i <= s.HeatSize; ++i)
+    slots.push_back({s.HeatLineup[i][1], s.HeatLineup[i][2], s.HeatLineup[i][3]});
   return slots;
 }
 
@@ -68,7 +69,8 @@ TEST(HeatLine, EntryFormsInATwoTeamMeeting) {
       {"H: 3, A1", {{17, 0, 0}, {1, 0, 0}}},
       {"H: 0, Zed, J1, 27, A1, B1", {{1, 0, 0}, {8, 0, 0}}},
       {"H: R1, S2, T1, A1, B1", {{1, 0, 0}, {8, 0, 0}}},
-      {"H: A1, A2, A3, A4, A5, A6, A7, B1, B2", {{1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {4, 0, 0}, {5, 0, 0}, {6, 0, 0}, {7, 0, 0}, {8, 0, 0}}},
+      {"H: A1, A2, A3, A4, A5, A6, A7, B1, B2",
+       {{1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {4, 0, 0}, {5, 0, 0}, {6, 0, 0}, {7, 0, 0}, {8, 0, 0}}},
       {"H: A1, B1 : A2, B2", {{1, 0, 0}, {8, 0, 0}}},
   };
   for (const auto& c : cases) {
@@ -156,7 +158,9 @@ TEST(HeatLine, NoHeatAndNoPauseWhereNoHeatCanBeRun) {
     const char* name;
     std::string line;
     int heatNo;
-  } cases[] = {{"one rider", "Heat: A1, B9", 0}, {"40 heats run", "Heat: A1, B1", 40}, {"no entries", "NUMTEAMS=2", 0}};
+  } cases[] = {{"one rider", "Heat: A1, B9", 0},
+               {"40 heats run", "Heat: A1, B1", 40},
+               {"no entries", "NUMTEAMS=2", 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     MeetingState s = TwoTeams();

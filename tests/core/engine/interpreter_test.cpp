@@ -23,7 +23,8 @@ MeetingState TwoTeams() {
 }
 
 // Runs a script in meeting mode 0 (or as set up) and returns the host's record.
-test::ScriptedHost RunLines(MeetingState& s, const std::vector<std::string>& lines, uint64_t seed = 3) {
+test::ScriptedHost RunLines(MeetingState& s, const std::vector<std::string>& lines,
+                            uint64_t seed = 3) {
   test::SetScript(s, lines);
   s.ScriptPos = 1;
   test::ScriptedHost host;
@@ -38,29 +39,55 @@ TEST(Directives, SetTheRulesInForce) {
     std::function<void(MeetingState&)> before;
     std::function<void(const MeetingState&)> check;
   } cases[] = {
-      {"NOMINATED-3,2", nullptr, [](const MeetingState& s) { EXPECT_EQ(s.NomFirst, 3); EXPECT_EQ(s.NomLast, 4); }},
-      {"NOMINATED-0,9", nullptr, [](const MeetingState& s) { EXPECT_EQ(s.NomFirst, 1); EXPECT_EQ(s.NomLast, 7); }},
-      {"NOMINATED-2", [](MeetingState& s) { s.RRExtraSlot = 1; s.NomUsed[5] = 1; },
-       [](const MeetingState& s) { EXPECT_EQ(s.NomFirst, 2); EXPECT_EQ(s.NomLast, 6); EXPECT_EQ(s.NomUsed[5], 0); }},
+      {"NOMINATED-3,2", nullptr,
+       [](const MeetingState& s) {
+         EXPECT_EQ(s.NomFirst, 3);
+         EXPECT_EQ(s.NomLast, 4);
+       }},
+      {"NOMINATED-0,9", nullptr,
+       [](const MeetingState& s) {
+         EXPECT_EQ(s.NomFirst, 1);
+         EXPECT_EQ(s.NomLast, 7);
+       }},
+      {"NOMINATED-2",
+       [](MeetingState& s) {
+         s.RRExtraSlot = 1;
+         s.NomUsed[5] = 1;
+       },
+       [](const MeetingState& s) {
+         EXPECT_EQ(s.NomFirst, 2);
+         EXPECT_EQ(s.NomLast, 6);
+         EXPECT_EQ(s.NomUsed[5], 0);
+       }},
       {"RESERVES-OFF", nullptr, [](const MeetingState& s) { EXPECT_EQ(s.CurResUse, 7); }},
-      {"RESERVES-on", [](MeetingState& s) { s.CurResUse = 7; }, [](const MeetingState& s) { EXPECT_EQ(s.CurResUse, 4); }},
-      {"RESERVES-MAYBE", [](MeetingState& s) { s.CurResUse = 2; }, [](const MeetingState& s) { EXPECT_EQ(s.CurResUse, 2); }},
+      {"RESERVES-on", [](MeetingState& s) { s.CurResUse = 7; },
+       [](const MeetingState& s) { EXPECT_EQ(s.CurResUse, 4); }},
+      {"RESERVES-MAYBE", [](MeetingState& s) { s.CurResUse = 2; },
+       [](const MeetingState& s) { EXPECT_EQ(s.CurResUse, 2); }},
       {"RDRREP-ON", nullptr, [](const MeetingState& s) { EXPECT_EQ(s.CurRdrRep, 1); }},
-      {"RDRREP-OFF", [](MeetingState& s) { s.CurRdrRep = 1; }, [](const MeetingState& s) { EXPECT_EQ(s.CurRdrRep, 0); }},
+      {"RDRREP-OFF", [](MeetingState& s) { s.CurRdrRep = 1; },
+       [](const MeetingState& s) { EXPECT_EQ(s.CurRdrRep, 0); }},
       {"RUNOFFS-9", nullptr, [](const MeetingState& s) { EXPECT_EQ(s.HeatSize, 4); }},
       {"RUNOFFS-3", nullptr, [](const MeetingState& s) { EXPECT_EQ(s.HeatSize, 3); }},
-      {"RUNOFFS-3", [](MeetingState& s) { s.Runoffs = 1; }, [](const MeetingState& s) { EXPECT_EQ(s.HeatSize, 4); }},
+      {"RUNOFFS-3", [](MeetingState& s) { s.Runoffs = 1; },
+       [](const MeetingState& s) { EXPECT_EQ(s.HeatSize, 4); }},
       {"SCORING-OFF", nullptr, [](const MeetingState& s) { EXPECT_EQ(s.Scoring, 0); }},
-      {"scoring-optional", [](MeetingState& s) { s.Scoring = 0; }, [](const MeetingState& s) { EXPECT_EQ(s.Scoring, 1); }},
-      {"SCORING-OPTIONAL", [](MeetingState& s) { s.SpclRaces = 2; }, [](const MeetingState& s) { EXPECT_EQ(s.Scoring, 0); }},
+      {"scoring-optional", [](MeetingState& s) { s.Scoring = 0; },
+       [](const MeetingState& s) { EXPECT_EQ(s.Scoring, 1); }},
+      {"SCORING-OPTIONAL", [](MeetingState& s) { s.SpclRaces = 2; },
+       [](const MeetingState& s) { EXPECT_EQ(s.Scoring, 0); }},
       {"SCORING-SOMETIMES", nullptr, [](const MeetingState& s) { EXPECT_EQ(s.Scoring, 1); }},
-      {"STARTPOS-FIXED", [](MeetingState& s) { s.CurStartGrid = 0; }, [](const MeetingState& s) { EXPECT_EQ(s.CurStartGrid, 2); }},
+      {"STARTPOS-FIXED", [](MeetingState& s) { s.CurStartGrid = 0; },
+       [](const MeetingState& s) { EXPECT_EQ(s.CurStartGrid, 2); }},
       {"STARTPOS-PREF", nullptr, [](const MeetingState& s) { EXPECT_EQ(s.CurStartGrid, 1); }},
-      {"STARTPOS-PREF", [](MeetingState& s) { s.StartGrid = 0; }, [](const MeetingState& s) { EXPECT_EQ(s.CurStartGrid, 0); }},
+      {"STARTPOS-PREF", [](MeetingState& s) { s.StartGrid = 0; },
+       [](const MeetingState& s) { EXPECT_EQ(s.CurStartGrid, 0); }},
       {"TACSUBS-ON", nullptr, [](const MeetingState& s) { EXPECT_EQ(s.CurTacSubs, 1); }},
       {"TACSUBS-UNRES", nullptr, [](const MeetingState& s) { EXPECT_EQ(s.CurTacSubs, 2); }},
-      {"TACSUBS-OFF", [](MeetingState& s) { s.CurTacSubs = 2; }, [](const MeetingState& s) { EXPECT_EQ(s.CurTacSubs, 0); }},
-      {" Tacsubs - unres - ignored", nullptr, [](const MeetingState& s) { EXPECT_EQ(s.CurTacSubs, 2); }},
+      {"TACSUBS-OFF", [](MeetingState& s) { s.CurTacSubs = 2; },
+       [](const MeetingState& s) { EXPECT_EQ(s.CurTacSubs, 0); }},
+      {" Tacsubs - unres - ignored", nullptr,
+       [](const MeetingState& s) { EXPECT_EQ(s.CurTacSubs, 2); }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
@@ -88,7 +115,8 @@ TEST(Directives, SupportEndsTheMainProgrammeWithTheScriptOnTheNextLine) {
   struct Case {
     const char* line;
     int supportRiders;
-  } cases[] = {{"SUPPORT", 3}, {"SUPPORT-5", 5}, {"SUPPORT-25", 3}, {"SUPPORT-9", 3}, {"SUPPORT-0", 3}};
+  } cases[] = {
+      {"SUPPORT", 3}, {"SUPPORT-5", 5}, {"SUPPORT-25", 3}, {"SUPPORT-9", 3}, {"SUPPORT-0", 3}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
     MeetingState s = TwoTeams();
@@ -96,7 +124,8 @@ TEST(Directives, SupportEndsTheMainProgrammeWithTheScriptOnTheNextLine) {
     s.NumReserves = 2;
     s.SupportRiders = 3;
     s.MinRides = 4;
-    auto host = RunLines(s, {"Heat 1: A1, B1, A2, B2", c.line, "Support 1: 15, 16", "Support 2: 17, 18"});
+    auto host =
+        RunLines(s, {"Heat 1: A1, B1, A2, B2", c.line, "Support 1: 15, 16", "Support 2: 17, 18"});
     EXPECT_EQ(s.SupportRiders, c.supportRiders);
     EXPECT_EQ(s.MtgState, 3);
     EXPECT_EQ(s.SupportFlag, 1);
@@ -117,7 +146,8 @@ TEST(Interpreter, SemiFinalIsAHeatLineNotADirective) {
 
 TEST(Interpreter, ComputerRunsTheWholeProgrammeInOneCallAndReportsAtTheEnd) {
   MeetingState s = TwoTeams();
-  auto host = RunLines(s, {"NUMTEAMS=2", "Heat 1: A1, B1, A2, B2", "TACSUBS-ON", "Heat 2: A3, B3, A4, B4", "Heat 3: A5, B5"});
+  auto host = RunLines(s, {"NUMTEAMS=2", "Heat 1: A1, B1, A2, B2", "TACSUBS-ON",
+                           "Heat 2: A3, B3, A4, B4", "Heat 3: A5, B5"});
   EXPECT_EQ(s.MtgState, 3);
   EXPECT_EQ(s.HeatNo, 3);
   EXPECT_EQ(s.MainHeats, 3);
@@ -157,7 +187,8 @@ TEST(StepMode, PausesAtEveryHeatLineAndResumesOnContinue) {
   s.Players[0] = 1;
   s.Players[1] = 1;
   for (int r = 1; r <= 14; ++r) s.RiderProgRides[r] = 1;
-  test::SetScript(s, {"Heat 1: A1, B1", "TACSUBS-ON", "RESERVES-OFF", "Heat 2: A2, B2", "Heat: A3", "Heat 3: A3, B3"});
+  test::SetScript(s, {"Heat 1: A1, B1", "TACSUBS-ON", "RESERVES-OFF", "Heat 2: A2, B2", "Heat: A3",
+                      "Heat 3: A3, B3"});
   s.ScriptPos = 1;
   test::ScriptedHost host;
   Random random(5);

@@ -40,7 +40,8 @@ size_t RunHeatWith(MeetingState& s, std::vector<double> draws, ScriptedHost& hos
 
 std::vector<int> Finish(const MeetingState& s, int heat) {
   std::vector<int> riders;
-  for (int p = 1; p <= 8 && s.HeatResult[heat][p][1] != 0; ++p) riders.push_back(s.HeatResult[heat][p][1]);
+  for (int p = 1; p <= 8 && s.HeatResult[heat][p][1] != 0; ++p)
+    riders.push_back(s.HeatResult[heat][p][1]);
   return riders;
 }
 
@@ -73,8 +74,11 @@ TEST(Race, ExclusionInLapTwoStopsTheRaceAndTheReRunGoesOnWithoutTheExcludedRider
   MeetingState s = LeagueState();
   test::StageLineup(s, {1, 8, 2, 9});
   ScriptedHost host;
-  const auto draws = Join({Repeat(kLineUp, 4), Repeat(kRide, 4), {kRide, Incident(0.5), kFellExcludedDraw, kUnhurt},
-                           Repeat(kLineUp, 3), Repeat(kRide, 12)});
+  const auto draws = Join({Repeat(kLineUp, 4),
+                           Repeat(kRide, 4),
+                           {kRide, Incident(0.5), kFellExcludedDraw, kUnhurt},
+                           Repeat(kLineUp, 3),
+                           Repeat(kRide, 12)});
   EXPECT_EQ(RunHeatWith(s, draws, host), draws.size());
   EXPECT_EQ(Finish(s, 1), (std::vector<int>{9, 2, 1, 8}));
   EXPECT_EQ(Code(s, 1, 1), 12);  // beat two finishers and the excluded rider
@@ -97,7 +101,8 @@ TEST(Race, LapIncidentsByDrawTable) {
       {"retired in lap 1", kRetire, -1, 1, kRetired, false},
       {"fell without exclusion in lap 3", Incident(0.5), kFellDraw, 3, kFell, false},
       {"other exclusion in lap 1", Incident(0.5), kOtherExclusionDraw, 1, kOtherExclusion, true},
-      {"fell and excluded in lap 4: no re-run", Incident(0.5), kFellExcludedDraw, 4, kFellExcluded, false},
+      {"fell and excluded in lap 4: no re-run", Incident(0.5), kFellExcludedDraw, 4, kFellExcluded,
+       false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -124,8 +129,11 @@ TEST(Race, RiderBroughtDownInLapOneIsInjuredAndPlacedAfterTheRidersWhoStarted) {
   MeetingState s = LeagueState();
   test::StageLineup(s, {1, 8, 2, 9});
   ScriptedHost host;
-  const auto draws = Join({Repeat(kLineUp, 4), {Incident(0.5), kFellExcludedDraw, kUnhurt, kUnhurt, kBroughtDown, kUnhurt},
-                           Repeat(kLineUp, 2), Repeat(kRide, 8)});
+  const auto draws =
+      Join({Repeat(kLineUp, 4),
+            {Incident(0.5), kFellExcludedDraw, kUnhurt, kUnhurt, kBroughtDown, kUnhurt},
+            Repeat(kLineUp, 2),
+            Repeat(kRide, 8)});
   EXPECT_EQ(RunHeatWith(s, draws, host), draws.size());
   EXPECT_EQ(Finish(s, 1), (std::vector<int>{9, 8, 1, 2}));
   EXPECT_EQ(Code(s, 1, 3), kFellExcluded);
@@ -228,8 +236,8 @@ TEST(Race, EveryNonFinisherClassInOneHeatGetsItsOwnPosition) {
   EXPECT_EQ(s.HeatResult[1][8][1], 7);  // unnamed rider number behind the empty slot 1
   std::vector<int> positions;
   for (int p = 1; p <= 8; ++p) positions.push_back(s.HeatResult[1][p][2]);
-  EXPECT_EQ(positions, (std::vector<int>{16, kRetired, kInjured, kTimeExclusion, kStartingOffence, kNonStarter,
-                                         kNonStarter, kNonStarter}));
+  EXPECT_EQ(positions, (std::vector<int>{16, kRetired, kInjured, kTimeExclusion, kStartingOffence,
+                                         kNonStarter, kNonStarter, kNonStarter}));
 }
 
 TEST(Race, RaceNotHeldWhenNoNamedRiderTakesPart) {

@@ -18,8 +18,8 @@ TEST(StartRacing, CompletesTheStateThatDependsOnTheEnteredRiders) {
   s.ResUse = 5;
   s.RdrRepUse = 1;
   s.RRExtraSlot = 1;
-  s.RiderAvge[3] = 0;          // named, no average: absent
-  s.RiderName[33].clear();     // (slot 33 has no name in a meeting of 32)
+  s.RiderAvge[3] = 0;                      // named, no average: absent
+  s.RiderName[33].clear();                 // (slot 33 has no name in a meeting of 32)
   s.ProgMarking[9] = std::string(1, '0');  // a script gave ten marks
   s.ProgMarking[10] = std::string(1, '1');
   s.HeatNo = 7;

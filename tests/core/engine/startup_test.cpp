@@ -19,7 +19,8 @@ std::vector<int> Positions(const MeetingState& s, int t) {
 
 void SetAverages(MeetingState& s, int t, const std::vector<double>& points) {
   for (size_t k = 0; k < points.size(); ++k)
-    s.RiderAvge[s.RiderNum(t, static_cast<int>(k) + 1)] = static_cast<float>(points[k] / s.MaxAverage);
+    s.RiderAvge[s.RiderNum(t, static_cast<int>(k) + 1)] =
+        static_cast<float>(points[k] / s.MaxAverage);
 }
 
 TEST(OrderTeams, RegularRidersAndReservesAreOrderedByAverageSeparately) {
@@ -31,7 +32,8 @@ TEST(OrderTeams, RegularRidersAndReservesAreOrderedByAverageSeparately) {
   Random random(1);
   Engine(s, host, random).OrderTeams();
   EXPECT_EQ(Positions(s, 1), (std::vector<int>{5, 2, 3, 1, 4, 6, 7}));
-  EXPECT_EQ(Positions(s, 2), (std::vector<int>{12, 8, 9, 10, 11, 14, 13}));  // equal averages keep order
+  EXPECT_EQ(Positions(s, 2),
+            (std::vector<int>{12, 8, 9, 10, 11, 14, 13}));  // equal averages keep order
 }
 
 TEST(OrderTeams, ReservesStayAtTheEndOfAnIndividualGroupAndTheExtraSlotNeverMoves) {
@@ -131,7 +133,7 @@ TEST(ScratchRace, ScratchRacingMeetingScoresAndContinueOpensTheNextRace) {
   EXPECT_EQ(s.MtgState, 1);
   EXPECT_EQ(s.RiderRides[1], 1);
   EXPECT_EQ(s.RideCode(2, 0), 1);  // the winner of two beats one rider
-  engine.RunScratchRace();          // Meeting > Continue
+  engine.RunScratchRace();         // Meeting > Continue
   EXPECT_EQ(s.HeatNo, 2);
   EXPECT_EQ(s.RiderRides[1], 2);
   EXPECT_EQ(s.RideCode(1, 0), 1);

@@ -13,7 +13,8 @@ namespace tarvolo::test {
 
 // The built-in programme marks: N, Fn, N2, E, R, F, Fx, X, 0..7, *.
 inline Marks BuiltInMarks() {
-  return Marks{"", "N", "Fn", "N2", "E", "R", "F", "Fx", "X", "0", "1", "2", "3", "4", "5", "6", "7", "*"};
+  return Marks{"",  "N", "Fn", "N2", "E", "R", "F", "Fx", "X",
+               "0", "1", "2",  "3",  "4", "5", "6", "7",  "*"};
 }
 
 // groups x riders named slots, every rider with the given average fraction.
@@ -30,7 +31,8 @@ inline MeetingState Meeting(int teams, int groups, int riders, float average = 0
     s.RiderName[r] = "Rider " + std::to_string(r);
     s.RiderAvge[r] = average;
   }
-  for (int g = 1; g <= groups; ++g) s.GroupTitle[g] = std::string("TEAM ") + static_cast<char>('A' + g - 1);
+  for (int g = 1; g <= groups; ++g)
+    s.GroupTitle[g] = std::string("TEAM ") + static_cast<char>('A' + g - 1);
   BuildRiderGroups(s);
   return s;
 }
@@ -58,17 +60,17 @@ inline void StageLineup(MeetingState& s, std::initializer_list<int> riders) {
 
 // Forced draws of the race.
 namespace draw {
-constexpr double kLineUp = 0.5;          // start draw 204: the rider lines up
-constexpr double kTimeExclusionStart = 0.0;   // start draw 3
-constexpr double kOffenceStart = 0.003;  // start draw 4
-constexpr double kRide = 0.5;            // a lap without incident (average fraction >= 0.02)
-constexpr double kRetire = 0.001;        // below 0.00375 x average whatever the average
+constexpr double kLineUp = 0.5;              // start draw 204: the rider lines up
+constexpr double kTimeExclusionStart = 0.0;  // start draw 3
+constexpr double kOffenceStart = 0.003;      // start draw 4
+constexpr double kRide = 0.5;                // a lap without incident (average fraction >= 0.02)
+constexpr double kRetire = 0.001;            // below 0.00375 x average whatever the average
 constexpr double kFellDraw = 0.2;            // incident draw 21
 constexpr double kFellExcludedDraw = 0.5;    // incident draw 51
 constexpr double kOtherExclusionDraw = 0.9;  // incident draw 91
-constexpr double kUnhurt = 0.5;          // injury draw 4 (of 6), bring-down draw 13 (of 25)
-constexpr double kInjury = 0.1;          // injury draw 1 of 6
-constexpr double kBroughtDown = 0.01;    // bring-down draw 1 of 25
+constexpr double kUnhurt = 0.5;              // injury draw 4 (of 6), bring-down draw 13 (of 25)
+constexpr double kInjury = 0.1;              // injury draw 1 of 6
+constexpr double kBroughtDown = 0.01;        // bring-down draw 1 of 25
 // A lap draw that gives an incident to a rider of this average fraction.
 constexpr double Incident(double average) { return 0.00375 + 0.001875 / average; }
 }  // namespace draw
