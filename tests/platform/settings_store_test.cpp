@@ -128,7 +128,7 @@ TEST_F(IniSettingsStoreTest, AMissingFolderGivesTheFallbacksAndIsCreatedOnWrite)
 
 TEST_F(IniSettingsStoreTest, ADamagedFileGivesTheFallbacksAndCanBeWrittenAgain) {
   const QByteArray damaged[] = {
-      QByteArray("\x00\x01\xFF\xFE garbage \x80\x81\n\x00", 20),
+      QByteArray::fromHex("0001fffe20676172626167652080810a00"),  // binary junk
       QByteArray("[Software]\nTarvolo\\DefMaxAvge=40\n[Software\\Tarvolo\nTeamFile=x"),
       QByteArray("[Software]\nTarvolo\\DefMaxAvge=@Variant(\\0\\0\\0\\x7f\\0\\0\\0"),
   };
