@@ -65,7 +65,9 @@ bool RiderNumbersAreSound(const MeetingState& s) {
   return true;
 }
 
-bool RideCodesAreSound(const MeetingState& s) {
+// The ride being raced is ride RiderRides + 1, so rides taken never pass MaxRides.
+bool RideRecordsAreSound(const MeetingState& s) {
+  if (!AllInRange(s.RiderRides, 0, s.MaxRides)) return false;
   for (int rider = 0; rider <= kMaxRiderNo; ++rider)
     for (int ride = 1; ride <= s.MaxRides + 1; ++ride)
       if (!InRange(s.RideCode.At(rider, ride), 0, kLastRideCode)) return false;
@@ -81,7 +83,7 @@ bool OrdersAreSound(const MeetingState& s) {
 }  // namespace
 
 bool IsSoundMeeting(const MeetingState& s) {
-  return ShapeIsSound(s) && RiderNumbersAreSound(s) && RideCodesAreSound(s) && OrdersAreSound(s) &&
+  return ShapeIsSound(s) && RiderNumbersAreSound(s) && RideRecordsAreSound(s) && OrdersAreSound(s) &&
          std::all_of(s.RiderAvge.begin(), s.RiderAvge.end(),
                      [](float a) { return std::isfinite(a); });
 }

@@ -223,5 +223,27 @@ TEST(SuspendAndResume, ResumingThroughTheEngineRebuildsTheReportOnlyOnSuccess) {
   EXPECT_EQ(s.MtgTitle, RichMeeting().MtgTitle);
 }
 
+TEST(SuspendDialog, ProposesAFileNameFromTheMeetingDate) {
+  struct Case {
+    const char* date;
+    const char* name;
+  } cases[] = {
+      {"07/05/1998", "070598.mtg"},
+      {"", ".mtg"},
+      {"31/12/2026", "311226.mtg"},
+      {"7/5/98", "7998.mtg"},  // "7/" "/9" "98": the slashes cannot stand in a file name
+      {"1", "11.mtg"},         // the first and the last two characters overlap
+  };
+  for (const auto& c : cases) EXPECT_EQ(ProposedSuspendFileName(c.date), c.name) << c.date;
+}
+
+TEST(SuspendAndResume, AMeetingWithoutAnyScriptLineIsWrittenAsAnEmptyScript) {
+  MeetingState s = ScratchMeeting();
+  s.Script.clear();
+  MeetingState back;
+  ASSERT_TRUE(ParseMeeting(SerializeMeeting(s), back));
+  EXPECT_EQ(back.Script, std::vector<std::string>{""});
+}
+
 }  // namespace
 }  // namespace tarvolo
