@@ -141,6 +141,9 @@ struct MeetingState {
 
   // Number of rider slots that belong to the groups (NumGroups x NumRiders).
   int GroupSlots() const { return NumGroups * NumRiders; }
+
+  // Every variable equal (floats by value).
+  bool operator==(const MeetingState&) const = default;
 };
 
 }  // namespace tarvolo

@@ -1,11 +1,46 @@
 #pragma once
 // Rider and team rankings with the count-back tie-break.
 
+#include <cstdint>
+
 #include "engine/meeting_state.h"
 
 namespace tarvolo {
 
 void RankRiderScores(MeetingState& s);
 void RankTeamScores(MeetingState& s);
+
+// The count-back rule shared by the rankings, the report and the runoffs: the first counter at
+// which the two records differ decides, the larger ranking higher. Index 0 is the runoff
+// result, 1..8 the rides by finishing category, best first.
+using Countback = Upto<int16_t, 8>;
+bool CountbackAbove(const Countback& b, const Countback& a);
+
+// Race points plus bonus points of a rider.
+int RiderScore(const MeetingState& s, int rider);
+
+// Rider b ranks above rider a on points plus bonus, then on the count-back.
+bool RiderAboveByCountback(const MeetingState& s, int b, int a);
+
+// Team b ranks above team a on team points, then on the count-back. Extra points typed in the
+// programme play no part.
+bool TeamAbove(const MeetingState& s, int b, int a);
+
+// Orders order[0..count-1] by repeated passes that exchange two neighbours when the second
+// ranks above the first, until a pass exchanges nothing; equals keep their order.
+template <class Above>
+void SortByPasses(int16_t* order, int count, Above above) {
+  for (bool exchanged = true; exchanged;) {
+    exchanged = false;
+    for (int j = 0; j + 1 < count; ++j) {
+      if (above(order[j + 1], order[j])) {
+        const int16_t first = order[j];
+        order[j] = order[j + 1];
+        order[j + 1] = first;
+        exchanged = true;
+      }
+    }
+  }
+}
 
 }  // namespace tarvolo

@@ -1,0 +1,106 @@
+#include "app/atomic_write.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <random>
+#include <system_error>
+
+#include "text/encoding.h"
+
+namespace tarvolo {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ErrnoText(int error) { return std::generic_category().message(error); }
+
+// Creates a new, empty file next to the target under a name nobody else uses.
+std::FILE* CreateTemporaryNextTo(const fs::path& target, fs::path& temporary, int& error) {
+  std::random_device seed;
+  std::mt19937 pick(seed());
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::string name(1, '.');
+    name += target.filename().string();
+    name += ".tmp";
+    name += std::to_string(pick() % 1000000000u);
+    temporary = target;
+    temporary.replace_filename(name);
+    errno = 0;
+    // "x": fail rather than reuse a file that already exists.
+    if (std::FILE* file = std::fopen(temporary.string().c_str(), "wbx")) return file;
+    error = errno;
+    if (error != EEXIST) return nullptr;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+FileOutcome WriteFileAtomically(const std::string& path, std::string_view bytes) {
+  if (path.empty()) return FileOutcome::Failed("No file name was given.");
+  const fs::path target(path);
+  fs::path temporary;
+  int error = 0;
+  std::FILE* file = CreateTemporaryNextTo(target, temporary, error);
+  if (!file) {
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    return FileOutcome::Failed("Cannot create a file in the folder " + folder.string() + ": " +
+                               ErrnoText(error));
+  }
+
+  errno = 0;
+  bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+  written = std::fflush(file) == 0 && written;
+  error = errno;
+  const bool closed = std::fclose(file) == 0;
+  if (!closed && error == 0) error = errno;
+  std::error_code ignored;
+  if (!written || !closed) {
+    fs::remove(temporary, ignored);
+    return FileOutcome::Failed("Cannot write " + path + ": " + ErrnoText(error ? error : EIO));
+  }
+
+  // A file that is replaced keeps its permissions.
+  const fs::file_status previous = fs::status(target, ignored);
+  if (fs::is_regular_file(previous))
+    fs::permissions(temporary, previous.permissions(), fs::perm_options::replace, ignored);
+
+  std::error_code renamed;
+  fs::rename(temporary, target, renamed);
+  if (renamed) {
+    fs::remove(temporary, ignored);
+    return FileOutcome::Failed("Cannot replace " + path + ": " + renamed.message());
+  }
+  return FileOutcome::Ok();
+}
+
+FileOutcome ReadWholeFile(const std::string& path, std::string& bytes) {
+  std::error_code error;
+  const fs::file_status status = fs::status(path, error);
+  if (!fs::exists(status)) return FileOutcome::NotFound("The file " + path + " does not exist.");
+  if (fs::is_directory(status)) return FileOutcome::Failed(path + " is a folder, not a file.");
+
+  errno = 0;
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) return FileOutcome::Failed("Cannot open " + path + ": " + ErrnoText(errno));
+  std::string contents;
+  char buffer[65536];
+  size_t got = 0;
+  while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) contents.append(buffer, got);
+  const bool failed = std::ferror(file) != 0;
+  const int readError = errno;
+  std::fclose(file);
+  if (failed) return FileOutcome::Failed("Cannot read " + path + ": " + ErrnoText(readError));
+  bytes.swap(contents);
+  return FileOutcome::Ok();
+}
+
+std::string EncodeOutsideText(std::string_view text) {
+  std::string singleByte;
+  if (Utf8ToCp1252(text, singleByte) && (singleByte == text || !IsValidUtf8(singleByte)))
+    return singleByte;
+  return std::string(text);
+}
+
+}  // namespace tarvolo

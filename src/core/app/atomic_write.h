@@ -1,0 +1,39 @@
+#pragma once
+// Whole user files. A file is read in one go; a file is written through a temporary file in the
+// same folder that is flushed and then renamed over the target, so a crash or a full disk never
+// leaves half a file: either the new contents are there in full or the previous file is intact.
+
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace tarvolo {
+
+// The outcome of an operation on a file. A failure carries a reason fit to show the user.
+struct FileOutcome {
+  enum class Status { Ok, NotFound, Failed };
+  Status status = Status::Ok;
+  std::string reason;
+
+  static FileOutcome Ok() { return {}; }
+  static FileOutcome NotFound(std::string why) { return {Status::NotFound, std::move(why)}; }
+  static FileOutcome Failed(std::string why) { return {Status::Failed, std::move(why)}; }
+  bool ok() const { return status == Status::Ok; }
+  explicit operator bool() const { return ok(); }
+};
+
+// Replaces (or creates) the file at path with bytes. On failure the file at path is as it was
+// and no temporary file is left behind.
+FileOutcome WriteFileAtomically(const std::string& path, std::string_view bytes);
+
+// Reads the whole file at path into bytes. NotFound when there is no such file; bytes is only
+// changed on success.
+FileOutcome ReadWholeFile(const std::string& path, std::string& bytes);
+
+// Text of the program (UTF-8) as the bytes of a user file: single-byte Windows-1252 when every
+// character has a byte there, UTF-8 otherwise. Readers take bytes that are valid UTF-8 as UTF-8,
+// so Windows-1252 bytes that would pass for UTF-8 are written as UTF-8 as well, and whatever is
+// written reads back as the same text.
+std::string EncodeOutsideText(std::string_view text);
+
+}  // namespace tarvolo

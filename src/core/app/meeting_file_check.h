@@ -1,0 +1,24 @@
+#pragma once
+// What a meeting read from a meeting file must satisfy before it may replace the running one,
+// and the rider-replacement rule that the file does not hold.
+
+#include <cstdint>
+
+#include "engine/meeting_state.h"
+
+namespace tarvolo {
+
+// The highest MaxRides a meeting can reach: a rider has at most one ride per heat.
+inline constexpr int kMaxRideColumns = kMaxHeats;
+
+// True when every size, rider number, ride code, order and position of the meeting lies in the
+// range the procedures index with, so the meeting can be run on without going out of bounds.
+bool IsSoundMeeting(const MeetingState& s);
+
+// RdrRepUse as the stored script's RDRREPUSE header line sets it (the last such line counts),
+// checked as loading the script checks it: 0 in an individual meeting, when negative, or when
+// above the number of a team's regular rider slots less one. The extra rider-replacement slot
+// is already counted in NumRiders, so it is taken off first.
+int16_t RecoverRdrRepUse(const MeetingState& s);
+
+}  // namespace tarvolo

@@ -1,0 +1,124 @@
+#include "results/report_parts.h"
+#include "results/report_text.h"
+#include "text/encoding.h"
+#include "text/number_mask.h"
+
+namespace tarvolo::report {
+
+namespace {
+
+constexpr int kNotHeldWidth = 13;  // "Race not held"
+
+// Meetings of two to four teams show dots and the team columns after each scored heat.
+bool HasColumns(const MeetingState& s) { return s.NumTeams >= 2 && s.NumTeams <= 4; }
+
+// Width of a column of team totals or heat scores: 3, or one more than the widest number.
+int ColumnWidth(int widest) { return widest < 100 ? 3 : DigitCount(widest) + 1; }
+
+// Lower case of one upper-case UTF-8 letter: ASCII and the Latin letters of Windows-1252.
+void AppendLowerLetter(std::string& out, std::string_view letter) {
+  const auto byte = [&](size_t i) { return static_cast<unsigned char>(letter[i]); };
+  if (letter.size() == 1 && byte(0) >= 'A' && byte(0) <= 'Z') {
+    out += static_cast<char>(byte(0) + ('a' - 'A'));
+  } else if (letter.size() == 2 && byte(0) == 0xC3 && byte(1) >= 0x80 && byte(1) <= 0x9E &&
+             byte(1) != 0x97) {  // À..Þ except ×
+    out += letter[0];
+    out += static_cast<char>(byte(1) + 0x20);
+  } else if (letter.size() == 2 && byte(0) == 0xC5 &&
+             (byte(1) == 0x92 || byte(1) == 0xA0 || byte(1) == 0xBD)) {  // Œ Š Ž
+    out += letter[0];
+    out += static_cast<char>(byte(1) + 1);
+  } else if (letter == "\xC5\xB8") {  // Ÿ
+    out += "\xC3\xBF";
+  } else {
+    out += letter;
+  }
+}
+
+// Two characters over a team's column: "Al" for ALPHA, or "T3" for team 3 without a title.
+void AppendTeamHeading(std::string& out, const MeetingState& s, int team, int width) {
+  constexpr int kHeadingWidth = 2;
+  AppendFill(out, ' ', width - kHeadingWidth);
+  const std::string& title = s.GroupTitle[team];
+  if (TextWidth(title) < kHeadingWidth) {
+    out += 'T';
+    out += IntText(team);
+    return;
+  }
+  const std::string_view firstTwo = std::string_view(title).substr(0, FirstChars(title, 2).size());
+  const size_t firstLength = FirstChars(title, 1).size();
+  out += firstTwo.substr(0, firstLength);
+  AppendLowerLetter(out, firstTwo.substr(firstLength));
+}
+
+void AppendTableHeading(std::string& out, const MeetingState& s) {
+  out += " No. Results";
+  if (HasColumns(s)) {
+    AppendFill(out, ' ', s.NameWidth - 7);
+    if (s.NumTeams == 2) {
+      const int heatWidth = ColumnWidth(s.MaxHeatScore);
+      AppendTeamHeading(out, s, 1, heatWidth);
+      AppendTeamHeading(out, s, 2, heatWidth);
+      out += ' ';
+    }
+    const int totalWidth = ColumnWidth(s.MaxTeamTotal);
+    for (int k = 1; k <= s.NumTeams; ++k) AppendTeamHeading(out, s, k, totalWidth);
+  }
+  out += kLineEnd;
+}
+
+void AppendHeatResult(std::string& out, const MeetingState& s, int h) {
+  const auto& result = s.HeatResult[h];
+  for (int p = 1; p <= kMaxSlots; ++p) {
+    const int rider = result[p][1];
+    if (rider < 0 || rider > kMaxRiderNo || s.RiderName[rider].empty()) continue;
+    if (p > 1) out += ", ";
+    out += s.RiderName[rider];
+    const int code = result[p][2];
+    if (code >= 0 && code < 9) {  // did not finish
+      out += " (";
+      out += s.ProgMarking[code];
+      out += ')';
+    }
+  }
+}
+
+void AppendHeatLine(std::string& out, const MeetingState& s, int h) {
+  AppendRight(out, h, 3);
+  out += ": ";
+  const int resultLength = s.HeatResult[h][0][1];
+  const bool held = resultLength != 0;
+  if (held) {
+    AppendHeatResult(out, s, h);
+  } else {
+    out += "Race not held";
+  }
+  if (s.HeatScores[h][0] == 0 && HasColumns(s)) {
+    // The stored length of the result text (plus 2) lets the dots end every line in one column.
+    AppendFill(out, '.', held ? s.NameWidth - resultLength + 2 : s.NameWidth - kNotHeldWidth);
+    if (s.NumTeams == 2) {
+      const int heatWidth = ColumnWidth(s.MaxHeatScore);
+      AppendRight(out, s.HeatScores[h][3], heatWidth);
+      AppendRight(out, s.HeatScores[h][4], heatWidth);
+      out += ' ';
+    }
+    const int totalWidth = ColumnWidth(s.MaxTeamTotal);
+    for (int k = 1; k <= s.NumTeams; ++k) AppendRight(out, s.HeatScores[h][k], totalWidth);
+  }
+  out += ' ';
+  out += kLineEnd;
+}
+
+}  // namespace
+
+void AppendHeatTable(std::string& out, const MeetingState& s) {
+  AppendTableHeading(out, s);
+  const int heats = s.HeatNo < kMaxHeats ? s.HeatNo : kMaxHeats;
+  for (int h = 1; h <= heats; ++h) {
+    // Races after the main programme, such as the support races, stand apart.
+    if (s.MainHeats > 0 && h == s.MainHeats + 1) out += kLineEnd;
+    AppendHeatLine(out, s, h);
+  }
+}
+
+}  // namespace tarvolo::report

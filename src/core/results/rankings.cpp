@@ -1,0 +1,54 @@
+#include "results/rankings.h"
+
+namespace tarvolo {
+
+bool CountbackAbove(const Countback& b, const Countback& a) {
+  for (size_t i = 0; i < b.size(); ++i) {
+    if (b[i] != a[i]) return b[i] > a[i];
+  }
+  return false;
+}
+
+int RiderScore(const MeetingState& s, int rider) {
+  return s.RideCode.At(rider, 0) + s.RideBonus.At(rider, 0);
+}
+
+bool RiderAboveByCountback(const MeetingState& s, int b, int a) {
+  const int scoreA = RiderScore(s, a), scoreB = RiderScore(s, b);
+  if (scoreA != scoreB) return scoreB > scoreA;
+  return CountbackAbove(s.RiderCountback[b], s.RiderCountback[a]);
+}
+
+bool TeamAbove(const MeetingState& s, int b, int a) {
+  if (s.TeamPoints[a] != s.TeamPoints[b]) return s.TeamPoints[b] > s.TeamPoints[a];
+  return CountbackAbove(s.TeamCountback[b], s.TeamCountback[a]);
+}
+
+void RankRiderScores(MeetingState& s) {
+  // A group's own reserves and its rider-replacement slot keep their places; track reserves
+  // (a separate block after the groups) are not part of any group.
+  const bool ownReserves = s.ResPlacings == 0 || (s.NumGroups == 1 && s.ResPlacings == 2);
+  const int unranked = (ownReserves ? s.NumReserves : 0) + s.RRExtraSlot;
+  const int ranked = s.NumRiders - unranked;
+  if (ranked < 2) return;
+  const bool individual = s.NumTeams == 1;
+  // In a team meeting riders level on points are told apart by their averages.
+  auto above = [&](int b, int a) {
+    if (individual) return RiderAboveByCountback(s, b, a);
+    const int scoreA = RiderScore(s, a), scoreB = RiderScore(s, b);
+    if (scoreA != scoreB) return scoreB > scoreA;
+    return s.RiderAvge[b] > s.RiderAvge[a];
+  };
+  for (int g = 1; g <= s.NumGroups; ++g) {
+    const int first = s.RiderNum(g, 1);
+    if (first + ranked - 1 > kMaxRiderNo) break;
+    SortByPasses(&s.RiderOrder[first], ranked, above);
+  }
+}
+
+void RankTeamScores(MeetingState& s) {
+  if (s.NumTeams < 2 || s.NumTeams > kMaxGroups) return;
+  SortByPasses(&s.TeamOrder[1], s.NumTeams, [&](int b, int a) { return TeamAbove(s, b, a); });
+}
+
+}  // namespace tarvolo

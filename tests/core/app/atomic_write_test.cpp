@@ -1,0 +1,111 @@
+#include "app/atomic_write.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/app/atomic_write_test_support.h"
+#include "text/encoding.h"
+
+namespace tarvolo {
+namespace {
+
+using testing::ReadBytes;
+using testing::ScratchFolder;
+using testing::WriteBytes;
+
+TEST(WriteFileAtomically, CreatesAndReplacesWholeFilesLeavingNoTemporaryFile) {
+  ScratchFolder folder;
+  const std::string path = folder.File("meeting.mtg");
+  ASSERT_TRUE(WriteFileAtomically(path, std::string("first\0bytes", 11)));
+  EXPECT_EQ(ReadBytes(path), std::string("first\0bytes", 11));
+
+  ASSERT_TRUE(WriteFileAtomically(path, "second, shorter"));
+  EXPECT_EQ(ReadBytes(path), "second, shorter");
+  ASSERT_TRUE(WriteFileAtomically(path, ""));
+  EXPECT_EQ(ReadBytes(path), "");
+  EXPECT_EQ(folder.Entries(), std::vector<std::string>{"meeting.mtg"});
+}
+
+TEST(WriteFileAtomically, ReplacedFileKeepsItsPermissions) {
+  ScratchFolder folder;
+  const std::string path = folder.File("teams.tdb");
+  WriteBytes(path, "old");
+  namespace fs = std::filesystem;
+  fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  ASSERT_TRUE(WriteFileAtomically(path, "new"));
+  EXPECT_EQ(fs::status(path).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+TEST(WriteFileAtomically, FailureGivesAReasonAndKeepsThePreviousFile) {
+  ScratchFolder folder;
+  // The target is a folder: the temporary file is written but cannot replace it.
+  std::filesystem::create_directory(folder.File("busy"));
+  WriteBytes(folder.File("busy/inside"), "kept");
+  FileOutcome outcome = WriteFileAtomically(folder.File("busy"), "new contents");
+  EXPECT_FALSE(outcome);
+  EXPECT_NE(outcome.reason.find("busy"), std::string::npos) << outcome.reason;
+  EXPECT_EQ(ReadBytes(folder.File("busy/inside")), "kept");
+  EXPECT_EQ(folder.Entries(), std::vector<std::string>{"busy"});
+
+  // The folder does not exist.
+  outcome = WriteFileAtomically(folder.File("missing/file.mtg"), "x");
+  EXPECT_FALSE(outcome);
+  EXPECT_NE(outcome.reason.find("missing"), std::string::npos) << outcome.reason;
+
+  EXPECT_FALSE(WriteFileAtomically("", "x"));
+}
+
+TEST(WriteFileAtomically, ReadOnlyFolderRefusesAndKeepsThePreviousFile) {
+  ScratchFolder folder;
+  const std::string path = folder.File("meeting.mtg");
+  WriteBytes(path, "previous");
+  namespace fs = std::filesystem;
+  fs::permissions(folder.Path(), fs::perms::owner_read | fs::perms::owner_exec);
+  {
+    // A user who may write anywhere (root) cannot show this failure.
+    std::ofstream probe(folder.File("probe"));
+    if (probe) GTEST_SKIP() << "the folder stays writable for this user";
+  }
+  const FileOutcome outcome = WriteFileAtomically(path, "new");
+  EXPECT_FALSE(outcome);
+  EXPECT_FALSE(outcome.reason.empty());
+  EXPECT_EQ(ReadBytes(path), "previous");
+}
+
+TEST(ReadWholeFile, ReadsEveryByteAndTellsAMissingFileApart) {
+  ScratchFolder folder;
+  const std::string path = folder.File("data.bin");
+  std::string big(200000, '\0');
+  for (size_t i = 0; i < big.size(); ++i) big[i] = static_cast<char>(i * 7);
+  WriteBytes(path, big);
+  std::string bytes = "untouched";
+  ASSERT_TRUE(ReadWholeFile(path, bytes));
+  EXPECT_EQ(bytes, big);
+
+  bytes = "untouched";
+  const FileOutcome missing = ReadWholeFile(folder.File("nothing.mtg"), bytes);
+  EXPECT_EQ(missing.status, FileOutcome::Status::NotFound);
+  EXPECT_EQ(bytes, "untouched");
+  EXPECT_EQ(ReadWholeFile(folder.Path().string(), bytes).status, FileOutcome::Status::Failed);
+}
+
+TEST(EncodeOutsideText, SingleByteWhereItReadsBackElseUtf8) {
+  struct Case {
+    std::string text, bytes;
+  } cases[] = {
+      {"Plain Name", "Plain Name"},
+      {"J\xC3\xA1n M\xC3\xBCller", "J\xE1n M\xFCller"},  // fits Windows-1252
+      {"\xC5\x81ukasz", "\xC5\x81ukasz"},                // L with stroke: no byte there
+      // Windows-1252 bytes C3 A9 would read back as UTF-8 e-acute, so UTF-8 is written.
+      {"\xC3\x83\xC2\xA9", "\xC3\x83\xC2\xA9"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(EncodeOutsideText(c.text), c.bytes) << c.text;
+    EXPECT_EQ(DecodeOutsideText(EncodeOutsideText(c.text)), c.text) << c.text;
+  }
+}
+
+}  // namespace
+}  // namespace tarvolo

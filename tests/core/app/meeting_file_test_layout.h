@@ -1,0 +1,132 @@
+#pragma once
+// A small meeting file written byte by byte from the published layout, independent of the
+// program's writer: item k of the file is Items()[k]. Every value comes from a formula of its
+// indexes, so a test can tell where each element landed.
+
+#include <bit>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tarvolo::testing {
+
+inline std::string I16(int value) {
+  const auto bits = static_cast<uint16_t>(value);
+  return {static_cast<char>(bits & 0xFF), static_cast<char>(bits >> 8)};
+}
+inline std::string F32(float value) {
+  const auto bits = std::bit_cast<uint32_t>(value);
+  std::string out;
+  for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<char>(bits >> shift));
+  return out;
+}
+inline std::string Str(const std::string& raw) { return I16(static_cast<int>(raw.size())) + raw; }
+
+// The layout's meeting: a two-team match of three riders each, one heat run, MaxRides 1.
+namespace layout {
+constexpr int kLastLine = 2;
+constexpr int kMaxRides = 1;
+inline const std::vector<std::string> kScript = {"", "RDRREPUSE=1", "Heat 1: A1,B1,A2,B2"};
+// Scalar items 4..25 and 55..76 by item number; those the reader checks hold sound values.
+inline int Scalar(int item) {
+  switch (item) {
+    case 4:
+      return 2;  // NumTeams
+    case 5:
+      return 2;  // NumGroups
+    case 6:
+      return 3;  // NumRiders
+    case 24:
+      return 4;  // HeatSize
+    case 55:
+      return 2;  // ScriptPos
+    case 59:
+      return 7;  // HeatNo
+    case 67:
+      return 1;  // RunoffsPending
+    default:
+      return 100 + item;
+  }
+}
+inline float Avge(int rider) { return static_cast<float>(rider) / 64.0f; }
+inline int Group(int rider) {
+  return rider >= 1 && rider <= 3 ? 1 : rider >= 4 && rider <= 6 ? 2 : 0;
+}
+// Items 33..38; rides taken (33) never exceed MaxRides.
+inline int PerRider(int item, int rider) { return item == 33 ? rider % 2 : item * 100 + rider; }
+inline int PerTeam(int item, int team) { return item * 100 + team; }  // items 40, 41
+inline int TeamRR(int team, int column) { return (team + 10 * column) % 41; }
+inline int HeatResult(int h, int p, int c) {
+  if (c == 1) return p == 0 ? h : (h + p) % 41;
+  if (c == 2) return p == 0 ? h % 9 : (h + p) % 18;
+  return 10000 + h + 41 * p;
+}
+inline int RideCode(int r, int k) { return k == 0 ? 500 + r : (r + k) % 18; }
+inline const int kTeamOrder[10] = {0, 2, 1, 3, 4, 5, 6, 7, 8, 9};
+inline int RiderOrder(int i) {
+  static const int group[7] = {0, 3, 1, 2, 6, 5, 4};
+  return i <= 6 ? group[i] : i;
+}
+inline std::string Mark(int code) { return code == 0 ? "" : "M" + std::to_string(code); }
+inline std::string RiderName(int rider) {
+  return rider >= 1 && rider <= 6 ? "Rider " + std::to_string(rider) : "";
+}
+inline std::string Title(int team) { return team == 1 ? "NORTH" : team == 2 ? "SOUTH" : ""; }
+}  // namespace layout
+
+// Items 1..76 (element 0 unused).
+inline std::vector<std::string> LayoutItems() {
+  using namespace layout;
+  std::vector<std::string> item(77);
+  auto run = [](int count, auto value) {
+    std::string out;
+    for (int i = 0; i < count; ++i) out += I16(value(i));
+    return out;
+  };
+  item[1] = I16(kLastLine);
+  item[2] = I16(kMaxRides);
+  for (const auto& line : kScript) item[3] += Str(line);
+  for (int k = 4; k <= 25; ++k) item[k] = I16(Scalar(k));
+  item[26] = Str("07/05/1998");
+  item[27] = Str("Town Park");
+  item[28] = Str("Caf\xE9 Trophy");  // Windows-1252 e-acute
+  for (int r = 0; r <= 40; ++r) item[29] += Str(RiderName(r));
+  for (int r = 0; r <= 40; ++r) item[30] += F32(Avge(r));
+  item[31] = run(41, [](int r) { return r; });
+  item[32] = run(41, Group);
+  for (int k = 33; k <= 38; ++k) item[k] = run(41, [k](int r) { return PerRider(k, r); });
+  for (int t = 0; t <= 9; ++t) item[39] += Str(Title(t));
+  for (int k = 40; k <= 41; ++k) item[k] = run(10, [k](int t) { return PerTeam(k, t); });
+  item[42] = run(369, [](int i) { return i; });        // (rider, column), rider fastest
+  item[43] = run(90, [](int i) { return 1000 + i; });  // (team, column), team fastest
+  for (int c = 0; c <= 2; ++c)
+    for (int t = 0; t <= 9; ++t) item[44] += I16(TeamRR(t, c));
+  item[45] = run(41, [](int k) { return k; });
+  for (int c = 0; c <= 2; ++c)
+    for (int p = 0; p <= 8; ++p)
+      for (int h = 0; h <= 40; ++h) item[46] += I16(HeatResult(h, p, c));
+  item[47] = run(205, [](int i) { return 2000 + i; });  // (heat, column), heat fastest
+  for (int code = 0; code <= 17; ++code) item[48] += Str(Mark(code));
+  for (int k = 0; k <= kMaxRides + 1; ++k)
+    for (int r = 0; r <= 40; ++r) {
+      item[49] += I16(RideCode(r, k));
+      item[50] += I16(3000 + r + 41 * k);
+      item[51] += I16(4000 + r + 41 * k);
+    }
+  item[52] = run(10, [](int k) { return kTeamOrder[k]; });
+  item[53] = run(41, RiderOrder);
+  item[54] = run(10, [](int t) { return 5000 + t; });
+  for (int k = 55; k <= 68; ++k) item[k] = I16(Scalar(k));
+  item[69] = run(36, [](int i) { return i; });  // (slot, column), slot fastest
+  item[70] = run(12, [](int i) { return i; });  // (block, column), block fastest
+  for (int k = 71; k <= 76; ++k) item[k] = I16(Scalar(k));
+  return item;
+}
+
+inline std::string Join(const std::vector<std::string>& items) {
+  std::string bytes;
+  for (const auto& item : items) bytes += item;
+  return bytes;
+}
+
+}  // namespace tarvolo::testing
