@@ -63,15 +63,6 @@ std::string TeamNamePaste(std::string_view clipboard, std::string_view text, siz
   return FirstChars(clipboard, room);
 }
 
-std::string PastedName(std::string_view clipboard) {
-  std::string out;
-  out.reserve(clipboard.size());
-  for (char c : clipboard) {
-    if (c != '*' && c != ',') out.push_back(c);
-  }
-  return out;
-}
-
 std::optional<std::string> TeamPointsKey(std::string_view key) {
   if (IsDigitKey(key) || IsBackspace(key)) return Accept(key);
   return std::nullopt;

@@ -40,10 +40,6 @@ std::optional<std::string> TeamNameKey(std::string_view key, std::string_view te
 // kTeamNameLength characters once it replaces the selection.
 std::string TeamNamePaste(std::string_view clipboard, std::string_view text, size_t selectedChars);
 
-// Text pasted into a name box through the Edit menu, without the "*" and "," that typing
-// refuses, so a pasted name can neither split a team database record nor mark a rider.
-std::string PastedName(std::string_view clipboard);
-
 // Team points: digits and backspace.
 std::optional<std::string> TeamPointsKey(std::string_view key);
 // Date: digits, "-", ".", "/" and backspace.

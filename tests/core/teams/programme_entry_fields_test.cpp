@@ -68,7 +68,6 @@ TEST(EntryKeys, TypedAndPastedNames) {
   EXPECT_EQ(TypeName("ann o'neil jr.smith", 24), "Ann O'neil Jr.Smith");
   EXPECT_EQ(TypeName("bob*, cole", 24), "Bob Cole");
   EXPECT_EQ(TypeName("abcdefghij", 4), "Abcd");
-  EXPECT_EQ(PastedName("Smith, J*"), "Smith J");
 }
 
 TEST(EntryAverages, TypedAveragesAsFractionsOfTheMaximum) {
