@@ -128,7 +128,7 @@ TEST_F(IniSettingsStoreTest, AMissingFolderGivesTheFallbacksAndIsCreatedOnWrite)
 
 TEST_F(IniSettingsStoreTest, ADamagedFileGivesTheFallbacksAndCanBeWrittenAgain) {
   const QByteArray damaged[] = {
-      QByteArray("\x00\x01\xFF\xFE garbage \x80\x81\n\x00", 20),
+      QByteArray::fromHex("0001fffe20676172626167652080810a00"),  // binary junk
       QByteArray("[Software]\nTarvolo\\DefMaxAvge=40\n[Software\\Tarvolo\nTeamFile=x"),
       QByteArray("[Software]\nTarvolo\\DefMaxAvge=@Variant(\\0\\0\\0\\x7f\\0\\0\\0"),
   };
@@ -149,16 +149,23 @@ TEST_F(IniSettingsStoreTest, ADamagedFileGivesTheFallbacksAndCanBeWrittenAgain) 
   }
 }
 
-TEST_F(IniSettingsStoreTest, AHandWrittenListWithoutQuotesReadsAsItsText) {
+TEST_F(IniSettingsStoreTest, AFileWrittenByHandIsRead) {
+  // One section per key path, and lists typed without quotes.
   WriteFile(IniPath(),
-            "[Software]\n"
-            "Tarvolo\\DefPlayers=1,0,1\n"
-            "Tarvolo\\Competitions\\MenuPos01=League Match, League.cfg\n");
+            "[Software\\Tarvolo]\n"
+            "DefMaxAvge=40\n"
+            "DefPlayers=1,0,1\n"
+            "[Software\\Tarvolo\\Competitions]\n"
+            "MenuPos01=League Match, League.cfg\n"
+            "[General]\n"
+            "AtTheRoot=1\n");
   IniSettingsStore store;
   MeetingState s;
   const LoadedSettings loaded = LoadSettings(store, s, kScreen, ".");
+  EXPECT_EQ(s.DefMaxAvge, 40);
   EXPECT_EQ(s.DefPlayers, (TeamList16{0, 1, 0, 1, 0, 0, 0, 0, 0, 0}));
   EXPECT_EQ(loaded.Competitions, (std::vector<Competition>{{"League Match", "League.cfg"}}));
+  EXPECT_EQ(store.GetRegString("", "AtTheRoot"), "");
 }
 
 class FirstRunTest : public IniSettingsStoreTest {

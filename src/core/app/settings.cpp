@@ -46,6 +46,11 @@ std::vector<std::string> SplitSetting(std::string text, int count) {
   return fields;
 }
 
+// A screen size rounded to whole twips (halves to even); nonsense sizes count as no screen.
+long long WholeTwips(double size) {
+  return (size > 0 && size < 1e9) ? std::llround(std::nearbyint(size)) : 0;
+}
+
 int16_t ClampTo16(long long value) {
   return static_cast<int16_t>(std::clamp<long long>(value, 0, INT16_MAX));
 }
@@ -76,8 +81,8 @@ std::string CompetitionValueName(int position) {
 }
 
 WindowPlacement PlaceMainWindow(const SettingsStore& store, ScreenTwips screen) {
-  const long long screenWidth = std::llround(std::nearbyint(screen.Width));
-  const long long screenHeight = std::llround(std::nearbyint(screen.Height));
+  const long long screenWidth = WholeTwips(screen.Width);
+  const long long screenHeight = WholeTwips(screen.Height);
   auto saved = [&](std::string_view name) {
     return ReadSetting16(store.GetRegString(kMainWindowKey, name));
   };

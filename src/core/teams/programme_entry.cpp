@@ -205,7 +205,8 @@ bool ProgrammeEditor::LeaveAvge(int s) {
   s = Slot(s);
   replacementPanelEnabled_ = false;
   const std::string text = rows_[s].avge;
-  if (text == kReplacementText) return false;
+  // "R/R" stays only on the marked rider; pasted into another box it reads as no average.
+  if (text == kReplacementText && st_.TeamRR[st_.RiderGroup[s]][1] == s) return false;
   const float x = AvgeOf(s);
   if (x == 0) {
     SetAvgeText(s, "");

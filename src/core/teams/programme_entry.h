@@ -17,21 +17,9 @@
 #include "engine/meeting_state.h"
 #include "teams/programme_entry_date.h"
 #include "teams/programme_rows.h"
+#include "teams/team_database.h"
 
 namespace tarvolo {
-
-// A team of the team database as the programme editor takes it: the riders keep their places
-// (riders[0] is rider 1, a rider with an empty name stands for an empty place) and their averages
-// on the 12-point scale.
-struct TeamListRider {
-  std::string name;
-  float avge12 = 0;
-};
-struct TeamListTeam {
-  std::string name;
-  double recordType = 0;  // compared as read, without rounding
-  std::vector<TeamListRider> riders;
-};
 
 // An entry of a team chooser: its text and the team's number in the team list.
 struct ChooserEntry {
@@ -110,9 +98,8 @@ class ProgrammeEditor {
 
   // The team list is read once per showing, when the form first becomes active.
   bool NeedsTeamList() const;
-  // Takes the team database's records; keeps those of the competition's record type or of type
-  // 0, numbered from 0 in file order.
-  void SetTeamList(const std::vector<TeamListTeam>& database);
+  // Takes the team list that LoadTeamList read for the competition (team k is element k).
+  void SetTeamList(std::vector<TeamListTeam> teams);
   const std::vector<TeamListTeam>& TeamList() const { return teamList_; }
   // The entries of every team chooser, in the chooser's sorted order.
   std::vector<ChooserEntry> ChooserEntries() const;
@@ -180,6 +167,11 @@ class ProgrammeEditor {
   std::array<RowBoxes, kMaxRiderNo + 1> rows_{};
   std::vector<TeamListTeam> teamList_;
 };
+
+// What Edit > Paste puts into a box: names lose the "," and "*" that typing refuses (a pasted
+// comma would split a record of the team database, a pasted asterisk would mark a rider);
+// numbers and dates take the clipboard as it is, for their boxes read it by their own rules.
+std::string EditPasteText(EntryField field, std::string_view clipboard);
 
 // The hint a field shows in the status bar when it gets the focus.
 std::string EntryHint(EntryField field, int maxAverage, std::string_view decimalSep);

@@ -12,11 +12,6 @@ namespace {
 
 constexpr size_t kAvgeLength = 6;
 
-// An average the team list can carry: none, or 2.00..12.00 on the 12-point scale.
-float TeamListAverage(float avge12) {
-  return avge12 == 0 || (avge12 >= 2 && avge12 <= 12) ? avge12 : 0;
-}
-
 }  // namespace
 
 // ---- Team list ------------------------------------------------------------------------------
@@ -25,26 +20,15 @@ bool ProgrammeEditor::NeedsTeamList() const {
   return st_.NumTeams > 1 && !SupportMode() && !teamListLoaded_;
 }
 
-void ProgrammeEditor::SetTeamList(const std::vector<TeamListTeam>& database) {
+void ProgrammeEditor::SetTeamList(std::vector<TeamListTeam> teams) {
   teamListLoaded_ = true;
-  teamList_.clear();
-  for (const TeamListTeam& record : database) {
-    if (record.recordType != st_.TeamRecType && record.recordType != 0) continue;
-    TeamListTeam team;
-    team.name = FirstChars(record.name, kTeamNameLength);
-    team.recordType = record.recordType;
-    for (size_t k = 0; k < record.riders.size() && k < kMaxSlots; ++k) {
-      team.riders.push_back({FirstChars(record.riders[k].name, kRiderNameLength),
-                             TeamListAverage(record.riders[k].avge12)});
-    }
-    teamList_.push_back(std::move(team));
-  }
+  teamList_ = std::move(teams);
 }
 
 std::vector<ChooserEntry> ProgrammeEditor::ChooserEntries() const {
   std::vector<ChooserEntry> entries;
   for (size_t k = 0; k < teamList_.size(); ++k) {
-    entries.push_back({teamList_[k].name, static_cast<int>(k)});
+    entries.push_back({teamList_[k].Name, static_cast<int>(k)});
   }
   std::stable_sort(entries.begin(), entries.end(),
                    [](const ChooserEntry& a, const ChooserEntry& b) {
@@ -60,15 +44,14 @@ void ProgrammeEditor::PickTeam(int t, int k) {
 
 void ProgrammeEditor::PickTeam(int t, const TeamListTeam& team) {
   if (t < 1 || t > st_.ProgGroups || t > kMaxGroups) return;
-  st_.GroupTitle[t] = FirstChars(team.name, kTeamNameLength);
+  st_.GroupTitle[t] = FirstChars(team.Name, kTeamNameLength);
   teamName_[t] = st_.GroupTitle[t];
   for (int n = 1; n <= st_.NumRiders; ++n) {
     const int s = (t - 1) * st_.NumRiders + n;
     if (s > kMaxRiderNo) break;
-    const size_t k = static_cast<size_t>(n - 1);
-    const bool inRecord = k < team.riders.size();
-    const float fraction = inRecord ? TeamListAverage(team.riders[k].avge12) / 12.0f : 0.0f;
-    SetRiderNameText(s, inRecord ? FirstChars(team.riders[k].name, kRiderNameLength) : "");
+    const bool inRecord = n <= kTeamRiderSlots;
+    const float fraction = inRecord ? team.RdrAvge[n] / kTeamFileTopAverage : 0.0f;
+    SetRiderNameText(s, inRecord ? FirstChars(team.RdrName[n], kRiderNameLength) : "");
     SetAvgeText(s, AverageShownText(fraction, st_.MaxAverage, st_.DecimalSep));
   }
   Changed();
@@ -78,7 +61,7 @@ void ProgrammeEditor::PickTeam(int t, const TeamListTeam& team) {
 
 bool ProgrammeEditor::EnterRider(int s, std::string_view name, std::string_view avge) {
   if (s < 1 || s > kMaxRiderNo || !rows_[s].built || !rows_[s].nameEnabled) return false;
-  SetRiderNameText(s, TypeName(name, kRiderNameLength));
+  SetRiderNameText(s, TypeText(name, NameKey, kRiderNameLength));
   if (!rows_[s].avgeEnabled) return avge.empty();
   FocusAvge(s);
   std::string typed;
@@ -99,6 +82,18 @@ bool ProgrammeEditor::EnterRider(int s, std::string_view name, std::string_view 
 }
 
 // ---- Edit menu -----------------------------------------------------------------------------
+
+std::string EditPasteText(EntryField field, std::string_view clipboard) {
+  switch (field) {
+    case EntryField::Venue:
+    case EntryField::Title:
+    case EntryField::TeamName:
+    case EntryField::RiderName:
+      return WithoutRecordSeparators(clipboard);
+    default:
+      return std::string(clipboard);
+  }
+}
 
 MoveRange ProgrammeEditor::MoveRangeOf(int s) const {
   s = Slot(s);

@@ -110,6 +110,23 @@ TEST(ParseRegFile, Utf16KeepsCharactersOutsideTheBasicPlane) {
   EXPECT_EQ(*changes, (std::vector<RegChange>{Set("K", "V", "\xF0\x9F\x8F\x8D")}));
 }
 
+TEST(ParseRegFile, AFileCutAnywhereGivesOnlyWholeValues) {
+  const std::u16string text =
+      u"Windows Registry Editor Version 5.00\r\n[HKEY_CURRENT_USER\\K]\r\n"
+      u"\"Blob\"=hex:01,\\\r\n  02\r\n\"A \\\"b\\\"\"=\"x\\\\y\"\r\n@=\"\u00E9\U0001F3CD\"\r\n";
+  const std::string full = Utf16LeWithBom(text);
+  const std::vector<RegChange> all = *ParseRegFile(full);
+  ASSERT_EQ(all, (std::vector<RegChange>{Set("K", "A \"b\"", "x\\y"),
+                                         Set("K", "", "\xC3\xA9\xF0\x9F\x8F\x8D")}));
+  for (size_t size = 0; size < full.size(); ++size) {
+    const auto changes = ParseRegFile(std::string_view(full).substr(0, size));
+    if (!changes) continue;  // cut inside the header
+    // Whatever was read is a leading part of the whole file's changes, never a cut value.
+    ASSERT_LE(changes->size(), all.size()) << size;
+    for (size_t i = 0; i < changes->size(); ++i) EXPECT_EQ((*changes)[i], all[i]) << size;
+  }
+}
+
 TEST(ImportRegFile, RefusesAFileWithoutARegistryHeader) {
   const std::string notRegistry[] = {
       "",

@@ -125,6 +125,18 @@ TEST(ProgrammeEntry, MarkingARiderForReplacementBringsInTheExtraRow) {
   // Marking again brings the same extra rider back.
   TypeAverage(ed, 3, "7.5*");
   EXPECT_EQ(st.RiderName[8], "Hal Extra");
+  ed.LeaveAvge(3);
+  EXPECT_EQ(ed.Row(3).avge, "R/R");
+
+  // "R/R" pasted into another rider's box is no mark and no average.
+  ed.SetRiderNameText(5, "Eve");
+  TypeAverage(ed, 5, "6");
+  ed.FocusAvge(5);
+  ed.SetAvgeText(5, "R/R");
+  EXPECT_FALSE(ed.LeaveAvge(5));
+  EXPECT_EQ(ed.Row(5).avge, "");
+  EXPECT_EQ(st.RiderAvge[5], 0.0f);
+  EXPECT_EQ(st.TeamRR[1][1], 3);
 }
 
 TEST(ProgrammeEntry, EmptyingTheMarkedRidersAverageKeepsTheMark) {
@@ -167,20 +179,40 @@ TEST(ProgrammeEntry, NoMarkWithoutRiderReplacementOrOutsideTheTeams) {
   EXPECT_FALSE(ed.AvgeKey(15, "*"));
 }
 
+TeamListTeam ListTeam(const std::string& name,
+                      std::initializer_list<std::pair<const char*, float>> riders) {
+  TeamListTeam team;
+  team.Name = name;
+  int k = 0;
+  for (const auto& [rider, avge12] : riders) {
+    ++k;
+    team.RdrName[k] = rider;
+    team.RdrAvge[k] = avge12;
+  }
+  return team;
+}
+
 TEST(ProgrammeEntry, PickingATeamFillsItsRows) {
   MeetingState st = TeamMeeting(2, 7);
   st.GroupTitle[2] = "VISITORS";
   ProgrammeEditor ed(st);
   EXPECT_TRUE(ed.NeedsTeamList());
-  TeamListTeam seven{"SEVEN", 0, {}};
-  for (int n = 1; n <= 8; ++n) seven.riders.push_back({"Rider " + std::to_string(n), 6.0f});
-  const TeamListTeam five{
-      "FIVE", 0, {{"Ann", 9.0f}, {"", 0}, {"Cid", 13.0f}, {"Dan", 2.0f}, {"Eve", 1.5f}}};
-  ed.SetTeamList({seven, five});
+  const TeamListTeam eight = ListTeam("EIGHT", {{"Rider 1", 6},
+                                                {"Rider 2", 6},
+                                                {"Rider 3", 6},
+                                                {"Rider 4", 6},
+                                                {"Rider 5", 6},
+                                                {"Rider 6", 6},
+                                                {"Rider 7", 6},
+                                                {"Rider 8", 6}});
+  const TeamListTeam five =
+      ListTeam("FIVE", {{"Ann", 9}, {"", 0}, {"Cid", 0}, {"Dan", 2}, {"Eve", 12}});
+  ed.SetTeamList({eight, five});
   EXPECT_FALSE(ed.NeedsTeamList());
 
   ed.PickTeam(1, 0);
-  EXPECT_EQ(st.GroupTitle[1], "SEVEN");
+  EXPECT_EQ(st.GroupTitle[1], "EIGHT");
+  EXPECT_EQ(ed.TeamNameBox(1), "EIGHT");
   for (int s = 1; s <= 7; ++s) {
     EXPECT_EQ(st.RiderName[s], "Rider " + std::to_string(s));
     EXPECT_FLOAT_EQ(st.RiderAvge[s], 0.5f);
@@ -195,9 +227,10 @@ TEST(ProgrammeEntry, PickingATeamFillsItsRows) {
   EXPECT_FLOAT_EQ(st.RiderAvge[1], 0.75f);
   EXPECT_EQ(ed.Row(2).name, "");
   EXPECT_FALSE(ed.Row(2).avgeEnabled);
-  EXPECT_EQ(ed.Row(3).avge, "");  // 13.00 is no average
+  EXPECT_EQ(ed.Row(3).avge, "");  // a rider without an average
+  EXPECT_TRUE(ed.Row(3).avgeEnabled);
   EXPECT_FLOAT_EQ(st.RiderAvge[4], 2.0f / 12);
-  EXPECT_EQ(ed.Row(5).avge, "");  // 1.50 is no average
+  EXPECT_EQ(ed.Row(5).avge, "12.00");
   for (int s = 6; s <= 7; ++s) {
     EXPECT_EQ(ed.Row(s).name, "") << s;
     EXPECT_EQ(ed.Row(s).avge, "") << s;
@@ -209,17 +242,16 @@ TEST(ProgrammeEntry, PickingATeamFillsItsRows) {
   // The chooser left alone keeps the team the script named.
   EXPECT_EQ(st.GroupTitle[2], "VISITORS");
   EXPECT_EQ(ed.TeamNameBox(2), "");
+  ed.PickTeam(2, 5);  // no such entry: nothing happens
+  EXPECT_EQ(st.GroupTitle[2], "VISITORS");
 }
 
-TEST(ProgrammeEntry, TeamListOffersTheCompetitionsTeamsSorted) {
+TEST(ProgrammeEntry, PickingATeamScalesItsAveragesAndSortsTheChooser) {
   MeetingState st = TeamMeeting(2, 7);
-  st.TeamRecType = 2;
   st.MaxAverage = 9;
   ProgrammeEditor ed(st);
-  ed.SetTeamList({{"south team", 1, {}},
-                  {"NORTH TEAM", 0, {}},
-                  {"Middle", 2, {{"", 0}, {"", 0}, {"", 0}, {"", 0}, {"", 0}, {"Six", 6.0f}}},
-                  {"HALF", 5.5, {}}});
+  ed.SetTeamList({ListTeam("NORTH TEAM", {{"Rider One", 10.1f}}),
+                  ListTeam("Middle", {{"", 0}, {"", 0}, {"", 0}, {"", 0}, {"", 0}, {"Six", 6}})});
   const std::vector<ChooserEntry> entries = ed.ChooserEntries();
   ASSERT_EQ(entries.size(), 2u);
   EXPECT_EQ(entries[0].text, "Middle");
@@ -228,6 +260,13 @@ TEST(ProgrammeEntry, TeamListOffersTheCompetitionsTeamsSorted) {
   EXPECT_EQ(entries[1].team, 0);
   ed.PickTeam(2, entries[0].team);
   EXPECT_EQ(ed.Row(13).avge, "04.50");
+  EXPECT_FLOAT_EQ(st.RiderAvge[13], 0.5f);
+}
+
+TEST(ProgrammeEntry, PastedNamesLoseTheRecordSeparators) {
+  EXPECT_EQ(EditPasteText(EntryField::RiderName, "Smith, J*"), "Smith J");
+  EXPECT_EQ(EditPasteText(EntryField::TeamName, "A,B"), "AB");
+  EXPECT_EQ(EditPasteText(EntryField::RiderAvge, "7.5*"), "7.5*");
 }
 
 TEST(ProgrammeEntry, ScratchRacingPacksTheNamedRows) {
