@@ -38,6 +38,7 @@ TEST(CheckHeatEntry, FormsAndRangesOfTheEntries) {
       {&twoTeams, "A9", 0, F::Member, false},
       {&twoTeams, "A0.5", 0, F::Member, false},
       {&twoTeams, "A", 0, F::Member, false},
+      {&twoTeams, "A1e300", 0, F::Member, false},
       {&twoTeams, "AN2", 0, F::NominatedInGroup, true},
       {&twoTeams, "an2", 0, F::NominatedInGroup, true},
       {&twoTeams, "AR1", 0, F::ByAverageInGroup, true},
