@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -136,6 +137,26 @@ TEST_F(Installed, TheDesktopFindsTheProgramItsFileTypesAndItsIcon) {
       ReadAll(share / "icons" / "hicolor" / "scalable" / "apps" / "tarvolo.svg");
   EXPECT_NE(icon.find("<svg xmlns=\"http://www.w3.org/2000/svg\""), std::string::npos);
   EXPECT_NE(icon.find("</svg>"), std::string::npos);
+}
+
+// F1 in each window opens the topic of its context number; the contents page and the topics
+// link to each other, and every link must lead to a page that is installed.
+TEST_F(Installed, EveryWindowHasItsHelpTopicAndEveryLinkLeadsToAPage) {
+  ASSERT_EQ(installStatus_, 0);
+  const fs::path help = prefix_ / "share" / "tarvolo" / "help";
+  for (const char* page : {"index.html", "50.html", "70.html", "90.html", "100.html", "110.html",
+                           "120.html", "130.html", "scripts.html"}) {
+    EXPECT_TRUE(fs::is_regular_file(help / page)) << page;
+  }
+  const std::regex link("href=\"([^\"#]+)");
+  for (const std::string& page : FilesBelow(help)) {
+    const std::string text = ReadAll(help / page);
+    EXPECT_EQ(text.find("<script"), std::string::npos) << page;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), link);
+         it != std::sregex_iterator(); ++it) {
+      EXPECT_TRUE(fs::is_regular_file(help / (*it)[1].str())) << page << " links to " << (*it)[1];
+    }
+  }
 }
 
 }  // namespace
