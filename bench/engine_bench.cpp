@@ -25,7 +25,8 @@ MeetingState LeagueProgramme() {
   s.DefStartGrid = 0;
   s.DefProgMarking = BuiltInProgMarking();
   ResetForNewMeeting(s);
-  const LoadResult loaded = LoadCompetition(s, std::string(TARVOLO_SOURCE_DIR) + "/data/Scripts/League.cfg");
+  const LoadResult loaded =
+      LoadCompetition(s, std::string(TARVOLO_SOURCE_DIR) + "/data/Scripts/League.cfg");
   if (!loaded.ok) throw std::runtime_error("League.cfg: " + loaded.message);
   for (int t = 0; t < 2; ++t) {
     s.GroupTitle[t + 1] = t == 0 ? "HOME" : "AWAY";

@@ -14,7 +14,9 @@ namespace {
 
 constexpr size_t kTitleLength = 20;
 
-char UpperAt(std::string_view text, size_t i) { return i < text.size() ? UpperAscii(text[i]) : '\0'; }
+char UpperAt(std::string_view text, size_t i) {
+  return i < text.size() ? UpperAscii(text[i]) : '\0';
+}
 
 std::string_view From(std::string_view text, size_t i) {
   return i < text.size() ? text.substr(i) : std::string_view();
@@ -72,8 +74,9 @@ Slot GroupRow(const MeetingState& s, int g, char row, double n, bool byTeamPlace
 
 void Engine::RunHeatLine() {
   const int pos = s_.ScriptPos;
-  const std::string_view line =
-      (pos >= 1 && pos < static_cast<int>(s_.Script.size())) ? std::string_view(s_.Script[pos]) : std::string_view();
+  const std::string_view line = (pos >= 1 && pos < static_cast<int>(s_.Script.size()))
+                                    ? std::string_view(s_.Script[pos])
+                                    : std::string_view();
   LineFields parts(line, ':');
   const std::string_view title = parts.Next();
   const std::string_view list = parts.Next();
@@ -82,7 +85,8 @@ void Engine::RunHeatLine() {
     for (auto& row : s_.HeatLineup) row.fill(0);
     s_.HeatSize = 0;
     s_.HeatTitle.clear();
-    if (!title.empty() && ReadNumber(title) == 0) s_.HeatTitle = FirstChars(title, kTitleLength);
+    if (!title.empty() && ReadLineNumber(title) == 0)
+      s_.HeatTitle = FirstChars(title, kTitleLength);
 
     LineFields entries(list, ',');
     for (int i = 1; i <= kMaxSlots; ++i)
@@ -105,22 +109,22 @@ void Engine::StageEntry(std::string_view entry) {
 
   if (const int g = GroupOfLetter(s_, first); g != 0) {
     if (IsRowLetter(second))
-      slot = GroupRow(s_, g, second, ReadNumber(From(entry, 2)), false);
+      slot = GroupRow(s_, g, second, ReadLineNumber(From(entry, 2)), false);
     else
-      slot = GroupRow(s_, g, 'n', ReadNumber(From(entry, 1)), false);
+      slot = GroupRow(s_, g, 'n', ReadLineNumber(From(entry, 1)), false);
   } else if (first == 'S' && GroupOfLetter(s_, second) != 0) {
     // The team now placed L-th: S L n and S L N/R/S/T n.
     const int team = s_.TeamOrder[GroupOfLetter(s_, second)];
     const char third = UpperAt(entry, 2);
     if (IsRowLetter(third))
-      slot = GroupRow(s_, team, third, ReadNumber(From(entry, 3)), true);
+      slot = GroupRow(s_, team, third, ReadLineNumber(From(entry, 3)), true);
     else
-      slot = GroupRow(s_, team, 'n', ReadNumber(From(entry, 2)), true);
+      slot = GroupRow(s_, team, 'n', ReadLineNumber(From(entry, 2)), true);
   } else if (first == 'S' || first == 'T') {
     // A ranking place p (one group), or place p of programme heat h.
     LineFields numbers(From(entry, 1), '.');
-    const double p = ReadNumber(numbers.Next());
-    const double h = ReadNumber(numbers.Next());
+    const double p = ReadLineNumber(numbers.Next());
+    const double h = ReadLineNumber(numbers.Next());
     if (h == 0) {
       if (p > 0 && p <= s_.NumRiders && s_.NumGroups == 1) {
         const int place = RoundHalfEven16(p);
@@ -142,7 +146,7 @@ void Engine::StageEntry(std::string_view entry) {
       }
     }
   } else if (first == 'R') {
-    const double n = ReadNumber(From(entry, 1));
+    const double n = ReadLineNumber(From(entry, 1));
     if (s_.NumGroups == 1 && n >= 0 && n <= s_.NumRiders) {
       slot.accepted = true;
       slot.rider = s_.AvgeOrder[RoundHalfEven16(n)];
@@ -150,7 +154,7 @@ void Engine::StageEntry(std::string_view entry) {
   } else {
     // A rider number; with several groups it counts from the end of the last group. An entry
     // that reads 0 there names nobody and is ignored.
-    const double n = ReadNumber(entry);
+    const double n = ReadLineNumber(entry);
     if (s_.NumGroups == 1) {
       if (n >= 0 && n <= kMaxRiderNo) {
         slot.accepted = true;

@@ -5,6 +5,8 @@
 
 #include <string_view>
 
+#include "text/number_reading.h"
+
 namespace tarvolo {
 
 class LineFields {
@@ -32,7 +34,9 @@ class LineFields {
 };
 
 // ASCII upper case of one character: script words, keywords and group letters are ASCII.
-constexpr char UpperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+constexpr char UpperAscii(char c) {
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 // True when text equals upperName without regard to ASCII case.
 constexpr bool EqualsNoCase(std::string_view text, std::string_view upperName) {
@@ -40,6 +44,18 @@ constexpr bool EqualsNoCase(std::string_view text, std::string_view upperName) {
   for (size_t i = 0; i < text.size(); ++i)
     if (UpperAscii(text[i]) != upperName[i]) return false;
   return true;
+}
+
+// A number of a script line by the number-reading rule. Plain digits, nearly every number a
+// script holds, are read on the spot.
+inline double ReadLineNumber(std::string_view text) {
+  if (text.empty() || text.size() > 4) return ReadNumber(text);
+  int value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return ReadNumber(text);
+    value = value * 10 + (c - '0');
+  }
+  return value;
 }
 
 }  // namespace tarvolo
