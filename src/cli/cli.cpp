@@ -17,7 +17,8 @@ const char kUsage[] =
     "  tarvolo-cli run SCRIPT.cfg --programme FILE [--teams FILE.tdb] [--seed N] [--save OUT.mtg]\n"
     "                  [--format text|json|csv|html]\n"
     "  tarvolo-cli report MEETING.mtg [--format text|json|csv|html]\n"
-    "  tarvolo-cli predict SCRIPT.cfg --programme FILE [--teams FILE.tdb] [--runs N] [--threads T]\n"
+    "  tarvolo-cli predict SCRIPT.cfg --programme FILE [--teams FILE.tdb] [--runs N] [--threads "
+    "T]\n"
     "                  [--seed N] [--json]\n"
     "  tarvolo-cli bench\n";
 

@@ -1,9 +1,14 @@
 #include "cli/commands.h"
 
+#include "cli/check_command.h"
+
 namespace tarvolo::cli {
 
 std::map<std::string, CommandFn> RegisteredCommands() {
   std::map<std::string, CommandFn> commands;
+  commands["check"] = [](const auto& args, auto& out, auto& err) {
+    return CheckCommand(args, out, err);
+  };
   return commands;
 }
 

@@ -1,6 +1,8 @@
 #include "app/meeting_file.h"
 
+#include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 #include "app/meeting_file_bytes.h"
 #include "app/meeting_file_check.h"
@@ -15,10 +17,13 @@ constexpr size_t kLongestText = 0xFFFF;
 class ItemWriter {
  public:
   void Head(const MeetingState& s) {
-    if (s.Script.empty() || s.Script.size() - 1 > INT16_MAX)
+    if (s.Script.size() > static_cast<size_t>(INT16_MAX) + 1)
       throw std::length_error("The meeting's script has too many lines for a meeting file.");
-    out_.Int16(static_cast<int16_t>(s.Script.size() - 1));
+    // No script at all is written as a script of the spare line 0 alone.
+    const int16_t lastLine = s.Script.empty() ? 0 : static_cast<int16_t>(s.Script.size() - 1);
+    out_.Int16(lastLine);
     out_.Int16(s.MaxRides);
+    if (s.Script.empty()) Item(std::string());
     for (const std::string& line : s.Script) Item(line);
   }
   void Item(int16_t value) { out_.Int16(value); }
@@ -70,7 +75,39 @@ class ItemReader {
   ByteReader in_;
 };
 
+// The characters of UTF-8 text, one string each.
+std::vector<std::string> Characters(std::string_view text) {
+  std::vector<std::string> chars;
+  for (unsigned char c : text) {
+    if ((c & 0xC0) == 0x80 && !chars.empty())
+      chars.back().push_back(static_cast<char>(c));
+    else
+      chars.emplace_back(1, static_cast<char>(c));
+  }
+  return chars;
+}
+
+bool CanStandInFileName(const std::string& character) {
+  if (character.size() > 1) return true;
+  const char c = character[0];
+  return static_cast<unsigned char>(c) >= 0x20 &&
+         std::string_view("/\\:*?\"<>|").find(c) == std::string_view::npos;
+}
+
 }  // namespace
+
+std::string ProposedSuspendFileName(std::string_view mtgDate) {
+  const std::vector<std::string> chars = Characters(mtgDate);
+  const size_t count = chars.size();
+  std::vector<size_t> picked;
+  for (size_t i = 0; i < std::min<size_t>(2, count); ++i) picked.push_back(i);  // first two
+  for (size_t i = 3; i < std::min<size_t>(5, count); ++i) picked.push_back(i);  // 4th and 5th
+  for (size_t i = count - std::min<size_t>(2, count); i < count; ++i) picked.push_back(i);
+  std::string name;
+  for (size_t i : picked)
+    if (CanStandInFileName(chars[i])) name += chars[i];
+  return name + ".mtg";
+}
 
 std::string SerializeMeeting(const MeetingState& s) {
   ItemWriter writer;

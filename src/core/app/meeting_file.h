@@ -28,6 +28,11 @@ std::string SerializeMeeting(const MeetingState& s);
 // as it was and gives the reason kNotAMeetingFile.
 FileOutcome ParseMeeting(std::string_view bytes, MeetingState& target);
 
+// The file name that the Suspend dialog proposes: from a date "dd/mm/yyyy" its first two
+// characters, its fourth and fifth and its last two, then ".mtg" ("07/05/1998" proposes
+// "070598.mtg", an empty date ".mtg"). Characters that cannot stand in a file name are left out.
+std::string ProposedSuspendFileName(std::string_view mtgDate);
+
 // Writes the meeting to path (replacing an existing file as a whole, or not at all).
 FileOutcome SuspendMeeting(const MeetingState& s, const std::string& path);
 

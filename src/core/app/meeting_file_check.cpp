@@ -2,13 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string>
 #include <vector>
 
+#include "config/new_meeting_reset.h"
+#include "config/script_loader_lines.h"
+#include "config/script_loader_passes.h"
 #include "text/checked.h"
-#include "text/encoding.h"
-#include "text/number_reading.h"
-#include "text/split_fields.h"
 
 namespace tarvolo {
 namespace {
@@ -65,7 +64,9 @@ bool RiderNumbersAreSound(const MeetingState& s) {
   return true;
 }
 
-bool RideCodesAreSound(const MeetingState& s) {
+// The ride being raced is ride RiderRides + 1, so rides taken never pass MaxRides.
+bool RideRecordsAreSound(const MeetingState& s) {
+  if (!AllInRange(s.RiderRides, 0, s.MaxRides)) return false;
   for (int rider = 0; rider <= kMaxRiderNo; ++rider)
     for (int ride = 1; ride <= s.MaxRides + 1; ++ride)
       if (!InRange(s.RideCode.At(rider, ride), 0, kLastRideCode)) return false;
@@ -81,29 +82,36 @@ bool OrdersAreSound(const MeetingState& s) {
 }  // namespace
 
 bool IsSoundMeeting(const MeetingState& s) {
-  return ShapeIsSound(s) && RiderNumbersAreSound(s) && RideCodesAreSound(s) && OrdersAreSound(s) &&
-         std::all_of(s.RiderAvge.begin(), s.RiderAvge.end(),
-                     [](float a) { return std::isfinite(a); });
+  return ShapeIsSound(s) && RiderNumbersAreSound(s) && RideRecordsAreSound(s) &&
+         OrdersAreSound(s) && std::all_of(s.RiderAvge.begin(), s.RiderAvge.end(), [](float a) {
+           return std::isfinite(a);
+         });
 }
 
 int16_t RecoverRdrRepUse(const MeetingState& s) {
-  int16_t value = 0;
-  std::vector<std::string> fields;
-  for (size_t i = 1; i < s.Script.size(); ++i) {
-    std::string line = s.Script[i];
-    SplitFields(line, "=", fields, 2);
-    if (UpperCase(fields[1]) != "RDRREPUSE") continue;
-    std::string values = fields[2];
-    SplitFields(values, ",", fields, 2);
-    try {
-      value = ReadInt16(fields[1]);
-    } catch (const OverflowError&) {
-      value = 0;  // loading such a script fails, leaving no rider replacement
-    }
+  if (s.NumTeams <= 1) return 0;
+  // The stored lines are read by the loader's own header pass and validation, on rules reset
+  // as for a new meeting, so the value is the one loading the script gave.
+  std::vector<ScriptLine> lines;
+  for (size_t i = 1; i < s.Script.size(); ++i) lines.push_back({static_cast<int>(i), s.Script[i]});
+  const int nameIndex = NameLineIndex(lines);
+  const int nameLine = nameIndex < 0 ? 0 : lines[static_cast<size_t>(nameIndex)].fileLine;
+  MeetingState rules;
+  ResetForNewMeeting(rules);
+  HeaderSources sources;
+  std::vector<ScriptWarning> warnings;
+  try {
+    ReadHeaderKeywords(rules, lines, nameLine, sources, warnings);
+    ValidateCompetitionRules(rules, sources, warnings);
+  } catch (const ScriptLoadFailure&) {
+    return 0;  // such a script does not load, so it never runs with rider replacement
+  } catch (const OverflowError&) {
+    return 0;
   }
+  // Against the meeting as it stands: its regular slots, without the extra one.
   const int regularSlots = s.NumRiders - (s.RRExtraSlot == 1 ? 1 : 0);
-  if (s.NumTeams <= 1 || value < 0 || value > regularSlots - 1) return 0;
-  return value;
+  if (rules.RdrRepUse < 0 || rules.RdrRepUse > regularSlots - 1) return 0;
+  return rules.RdrRepUse;
 }
 
 }  // namespace tarvolo

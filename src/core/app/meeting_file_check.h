@@ -15,10 +15,10 @@ inline constexpr int kMaxRideColumns = kMaxHeats;
 // range the procedures index with, so the meeting can be run on without going out of bounds.
 bool IsSoundMeeting(const MeetingState& s);
 
-// RdrRepUse as the stored script's RDRREPUSE header line sets it (the last such line counts),
-// checked as loading the script checks it: 0 in an individual meeting, when negative, or when
-// above the number of a team's regular rider slots less one. The extra rider-replacement slot
-// is already counted in NumRiders, so it is taken off first.
+// RdrRepUse as loading the stored script sets it: its RDRREPUSE header line (the last one
+// counts), 0 in an individual meeting, when negative, or when above a team's rider slots less
+// one. The meeting's NumRiders already counts the extra rider-replacement slot, so against the
+// meeting the value is held to the regular slots less one.
 int16_t RecoverRdrRepUse(const MeetingState& s);
 
 }  // namespace tarvolo

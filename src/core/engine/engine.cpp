@@ -4,7 +4,10 @@
 
 namespace tarvolo {
 
-void Engine::ShowResults() { host_.ReportChanged(BuildReport(s_), tarvolo::UpdateMeetingMenu(s_)); }
+void Engine::ShowResults() {
+  if (!reportEnabled_) return;
+  host_.ReportChanged(BuildReport(s_), tarvolo::UpdateMeetingMenu(s_));
+}
 
 void Engine::UpdateMeetingMenu() { host_.MenuChanged(tarvolo::UpdateMeetingMenu(s_)); }
 

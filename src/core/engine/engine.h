@@ -2,13 +2,21 @@
 // The meeting engine: the procedures that run a meeting, each under its model name. They talk
 // to each other through the meeting state; the host is their only way to the user.
 
+#include <array>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/meeting_host.h"
 #include "engine/meeting_state.h"
 #include "engine/random.h"
 
 namespace tarvolo {
+
+// Per-slot values of one start of a race, slots 1..8 (element 0 spare). Fixed arrays, so the
+// race loop never allocates.
+using SlotProgress = std::array<float, kMaxSlots + 1>;
+using SlotPlaces = std::array<int16_t, kMaxSlots + 1>;
 
 class Engine {
  public:
@@ -19,12 +27,18 @@ class Engine {
   MeetingHost& Host() { return host_; }
   Random& Rand() { return random_; }
 
+  // With the report off, ShowResults builds nothing and tells the host nothing (batch runs
+  // and benchmarks that only want the meeting state).
+  void SetReportEnabled(bool enabled) { reportEnabled_ = enabled; }
+
   // Script interpreter and heat lines.
   void RunScript();
   void RunHeatLine();
 
   // One heat: heat manager, tactical substitutes, pre-race pass, laps, re-runs, recording.
   void RunHeat();
+  // The fall or exclusion of slot s in lap 1..4: injury of the faller, riders brought down.
+  void ResolveFall(SlotProgress& progress, int s, int lap);
   void AwardBonusPoints();
   void ScoreTeams();
 
@@ -45,9 +59,42 @@ class Engine {
   void StartSupport();
 
  private:
+  // Interpreter: one directive; false when the word names no directive.
+  bool RunDirective(const std::string& line);
+  // Heat lines: one entry of the entry list, into the next slot when accepted.
+  void StageEntry(const std::string& entry);
+
+  // Race: one start (pass and laps); true when an exclusion in laps 1..3 calls for a re-run.
+  void PrepareStart(SlotProgress& progress);
+  void ReplaceAfterIncident(int rider);
+  bool RunLaps(SlotProgress& progress);
+  void OrderFinish(const SlotProgress& progress, SlotPlaces& place);
+
+  // Scoring: the second half of a heat, after the finishing order.
+  void RecordHeat(const SlotPlaces& place);
+  void RecordRides();
+  void SendHeatStatus();
+  // Points that the mark of a ride code reads as; the marks are read once and remembered.
+  double MarkPoints(int code);
+  // Ensures every rider's coming ride has a column in the ride records.
+  void EnsureRideColumns();
+
   MeetingState& s_;
   MeetingHost& host_;
   Random& random_;
+  bool reportEnabled_ = true;
+
+  struct CachedMark {
+    std::string mark;
+    double points = 0;
+    bool valid = false;
+  };
+  std::array<CachedMark, 18> markCache_{};
+  std::string statusLine_;  // reused, so the status line costs no allocation once warm
+  std::string lineBuffer_;
+  std::vector<std::string> fields_;
+  std::vector<std::string> entries_;
+  std::vector<std::string> numberFields_;
 };
 
 }  // namespace tarvolo

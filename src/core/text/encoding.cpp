@@ -138,6 +138,29 @@ std::string DecodeOutsideText(std::string_view bytes) {
   return std::string(bytes);
 }
 
+std::string Utf16LeToUtf8(std::string_view bytes) {
+  auto unitAt = [&](size_t pos) {
+    return static_cast<char32_t>(static_cast<unsigned char>(bytes[pos]) |
+                                 (static_cast<unsigned char>(bytes[pos + 1]) << 8));
+  };
+  std::string out;
+  out.reserve(bytes.size() / 2);
+  for (size_t pos = 0; pos + 1 < bytes.size(); pos += 2) {
+    char32_t unit = unitAt(pos);
+    if (unit >= 0xD800 && unit <= 0xDBFF && pos + 3 < bytes.size()) {
+      const char32_t low = unitAt(pos + 2);
+      if (low >= 0xDC00 && low <= 0xDFFF) {
+        AppendUtf8(out, 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00));
+        pos += 2;
+        continue;
+      }
+    }
+    if (unit >= 0xD800 && unit <= 0xDFFF) unit = 0xFFFD;
+    AppendUtf8(out, unit);
+  }
+  return out;
+}
+
 size_t CharCount(std::string_view text) {
   size_t count = 0;
   for (char c : text) count += IsContinuation(static_cast<unsigned char>(c)) ? 0 : 1;

@@ -16,6 +16,9 @@ std::string Cp1252ToUtf8(std::string_view bytes);
 bool Utf8ToCp1252(std::string_view text, std::string& out);
 // Bytes of a file from outside, as UTF-8 text.
 std::string DecodeOutsideText(std::string_view bytes);
+// UTF-16LE bytes (no byte-order mark) as UTF-8 text; a lone surrogate becomes U+FFFD and an odd
+// last byte is dropped.
+std::string Utf16LeToUtf8(std::string_view bytes);
 
 // Number of characters of UTF-8 text.
 size_t CharCount(std::string_view text);

@@ -25,9 +25,10 @@ struct SpaceSkippingCursor {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-}  // namespace
-
-double ReadNumber(std::string_view text) {
+// The number at the start of text and the length of the text it was read from (0 when the
+// text does not begin with a number).
+double ReadLeadingNumber(std::string_view text, size_t& length) {
+  length = 0;
   SpaceSkippingCursor cur{text};
   bool negative = false;
   if (cur.Peek() == '+' || cur.Peek() == '-') {
@@ -48,6 +49,7 @@ double ReadNumber(std::string_view text) {
     cur.Next();
   }
   if (!anyDigit) return 0.0;
+  length = cur.pos;
 
   long long exponent = 0;
   if (cur.Peek() == 'e' || cur.Peek() == 'E') {
@@ -57,11 +59,14 @@ double ReadNumber(std::string_view text) {
       expNegative = cur.Peek() == '-';
       cur.Next();
     }
+    bool anyExpDigit = false;
     for (char c = cur.Peek(); IsDigit(c); c = cur.Peek()) {
       if (exponent < 100000) exponent = exponent * 10 + (c - '0');
+      anyExpDigit = true;
       cur.Next();
     }
     if (expNegative) exponent = -exponent;
+    if (anyExpDigit) length = cur.pos;
   }
   if (exponent != 0) {
     digits.push_back('e');
@@ -74,6 +79,19 @@ double ReadNumber(std::string_view text) {
     value = exponent > 0 ? std::numeric_limits<double>::infinity() : 0.0;
   }
   return negative ? -value : value;
+}
+
+}  // namespace
+
+double ReadNumber(std::string_view text) {
+  size_t length;
+  return ReadLeadingNumber(text, length);
+}
+
+size_t NumberTextLength(std::string_view text) {
+  size_t length;
+  ReadLeadingNumber(text, length);
+  return length;
 }
 
 int16_t RoundHalfEven16(double value) {

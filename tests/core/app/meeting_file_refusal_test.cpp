@@ -87,6 +87,8 @@ TEST(MeetingFileRefusal, IndexesOutOfRange) {
       {"AvgeOrder rider 41", WithElement(31, 5, 41)},
       {"AvgeOrder rider -1", WithElement(31, 40, -1)},
       {"RiderGroup 10", WithElement(32, 7, 10)},
+      {"more rides taken than MaxRides", WithElement(33, 9, 2)},  // the next ride has no column
+      {"rides taken below 0", WithElement(33, 9, -1)},
       {"TeamRR marked rider 41", WithElement(44, 10 + 1, 41)},  // (1, 1)
       {"ProgHeats heat 41", WithElement(45, 3, 41)},
       {"HeatResult rider 41", WithElement(46, 369 + 41 * 2 + 5, 41)},      // (5, 2, 1)
@@ -131,7 +133,7 @@ TEST(MeetingFileRefusal, CommonValuesThatAreNoIndexesAreAccepted) {
   for (const auto& bytes : {WithElement(49, 7, -300),    // points total in ride column 0
                             WithElement(42, 12, 32767),  // count-back counter
                             WithElement(69, 0, -5),      // the line-up's spare column
-                            WithElement(33, 4, -1)}) {   // rides taken
+                            WithElement(34, 4, -1)}) {   // programmed rides
     MeetingState s;
     EXPECT_TRUE(ParseMeeting(bytes, s));
   }

@@ -154,17 +154,24 @@ TEST(SuspendAndResume, RecoveredRiderReplacementFollowsTheLoadersRule) {
     std::vector<std::string> script;
     int numTeams, numRiders, extraSlot, expected;
   } cases[] = {
-      {{"", "RDRREPUSE=2,1"}, 4, 8, 1, 2},
-      {{"", "RDRREPUSE=6,1"}, 4, 8, 1, 6},  // 7 regular slots: up to 6
-      {{"", "RDRREPUSE=7,1"}, 4, 8, 1, 0},  // the extra slot does not count
-      {{"", "RDRREPUSE=7"}, 4, 8, 0, 7},
-      {{"", "RDRREPUSE=2"}, 1, 8, 0, 0},  // individual meeting
-      {{"", "RDRREPUSE=-1"}, 2, 7, 0, 0},
-      {{"", " rdrrepuse = 3 , 0"}, 2, 7, 0, 3},
-      {{"", "RDRREPUSE=1", "Heat 1: A1,B1", "RDRREPUSE=4"}, 2, 7, 0, 4},  // the later line
-      {{"", "RDRREPUSE=99999"}, 2, 7, 0, 0},  // no 16-bit number: loading such a script fails
-      {{"", "Heat 1: A1,B1"}, 2, 7, 0, 0},
+      // The meeting's shape is what loading the script gave.
+      {{"", "NUMTEAMS=4", "NUMRIDERS=7", "RDRREPUSE=2,1"}, 4, 8, 1, 2},
+      {{"", "NUMTEAMS=4", "NUMRIDERS=7", "RDRREPUSE=6,1"}, 4, 8, 1, 6},
+      {{"", "NUMTEAMS=4", "NUMRIDERS=7", "RDRREPUSE=7,1"}, 4, 7, 0, 0},  // above 7 - 1
+      {{"", "NUMTEAMS=5", "NUMRIDERS=6", "RDRREPUSE=2,1"}, 5, 6, 0, 2},  // no extra slot
+      {{"", "NUMGROUPS=2", "NUMRIDERS=7", "RDRREPUSE=2"}, 1, 7, 0, 0},   // individual meeting
+      {{"", "NUMTEAMS=2", "NUMRIDERS=7", "RDRREPUSE=-1"}, 2, 7, 0, 0},
+      {{"", "~Cup~", "numteams = 2", "NUMRIDERS=7", "rdrrepuse = 3 , 0"}, 2, 7, 0, 3},
+      {{"", "NUMTEAMS=2", "NUMRIDERS=7", "RDRREPUSE=1", "Heat 1: A1,B1", "RDRREPUSE=4"},
+       2,
+       7,
+       0,
+       4},                                                                 // the later line counts
+      {{"", "NUMTEAMS=2", "NUMRIDERS=7", "RDRREPUSE=99999"}, 2, 7, 0, 0},  // does not load
+      {{"", "NUMTEAMS=2", "NUMRIDERS=7", "Heat 1: A1,B1"}, 2, 7, 0, 0},
       {{""}, 2, 7, 0, 0},
+      // Held to the meeting as it stands: five slots, the last the extra one.
+      {{"", "NUMTEAMS=4", "NUMRIDERS=7", "RDRREPUSE=6,1"}, 4, 5, 1, 0},
   };
   for (const auto& c : cases) {
     MeetingState s = RichMeeting();
@@ -221,6 +228,28 @@ TEST(SuspendAndResume, ResumingThroughTheEngineRebuildsTheReportOnlyOnSuccess) {
   ASSERT_TRUE(ResumeMeeting(engine, good));
   EXPECT_EQ(host.reports, 1);
   EXPECT_EQ(s.MtgTitle, RichMeeting().MtgTitle);
+}
+
+TEST(SuspendDialog, ProposesAFileNameFromTheMeetingDate) {
+  struct Case {
+    const char* date;
+    const char* name;
+  } cases[] = {
+      {"07/05/1998", "070598.mtg"},
+      {"", ".mtg"},
+      {"31/12/2026", "311226.mtg"},
+      {"7/5/98", "7998.mtg"},  // "7/" "/9" "98": the slashes cannot stand in a file name
+      {"1", "11.mtg"},         // the first and the last two characters overlap
+  };
+  for (const auto& c : cases) EXPECT_EQ(ProposedSuspendFileName(c.date), c.name) << c.date;
+}
+
+TEST(SuspendAndResume, AMeetingWithoutAnyScriptLineIsWrittenAsAnEmptyScript) {
+  MeetingState s = ScratchMeeting();
+  s.Script.clear();
+  MeetingState back;
+  ASSERT_TRUE(ParseMeeting(SerializeMeeting(s), back));
+  EXPECT_EQ(back.Script, std::vector<std::string>{""});
 }
 
 }  // namespace

@@ -52,8 +52,9 @@ inline float Avge(int rider) { return static_cast<float>(rider) / 64.0f; }
 inline int Group(int rider) {
   return rider >= 1 && rider <= 3 ? 1 : rider >= 4 && rider <= 6 ? 2 : 0;
 }
-inline int PerRider(int item, int rider) { return item * 100 + rider; }  // items 33..38
-inline int PerTeam(int item, int team) { return item * 100 + team; }     // items 40, 41
+// Items 33..38; rides taken (33) never exceed MaxRides.
+inline int PerRider(int item, int rider) { return item == 33 ? rider % 2 : item * 100 + rider; }
+inline int PerTeam(int item, int team) { return item * 100 + team; }  // items 40, 41
 inline int TeamRR(int team, int column) { return (team + 10 * column) % 41; }
 inline int HeatResult(int h, int p, int c) {
   if (c == 1) return p == 0 ? h : (h + p) % 41;

@@ -1,0 +1,235 @@
+#include "cli/check_command.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <ostream>
+
+#include "cli/cli.h"
+#include "config/new_meeting_reset.h"
+#include "platform/program_folder.h"
+#include "text/number_mask.h"
+
+namespace tarvolo::cli {
+
+namespace {
+
+const char kCheckUsage[] = "usage: tarvolo-cli check SCRIPT.cfg [--json]\n";
+
+// A script named as it is, or else by its bare name in the program's Scripts folder.
+std::string FindScript(const std::string& name) {
+  const QString given = QString::fromStdString(name);
+  if (QFileInfo(given).isFile() || QFileInfo(given).isAbsolute()) return name;
+  const QString inScripts = QDir(platform::ProgramFolder()).filePath("Scripts/" + given);
+  return QFileInfo(inScripts).isFile() ? inScripts.toStdString() : name;
+}
+
+std::string Letter(int group) { return std::string(1, static_cast<char>('A' + group - 1)); }
+
+const char* const kResUse[] = {"injuries, time exclusions and starting offences",
+                               "injuries only",
+                               "time exclusions only",
+                               "starting offences only",
+                               "injuries and time exclusions",
+                               "injuries and starting offences",
+                               "time exclusions and starting offences",
+                               "none"};
+const char* const kRunoffs[] = {"none", "available, none chosen", "for a minor position",
+                                "for the top three places",
+                                "for a minor position and the top three places"};
+const char* const kMarkNames[] = {"",
+                                  "Non-starter",
+                                  "Injured rider",
+                                  "Time exclusion",
+                                  "Starting offence",
+                                  "Retired/engine failure",
+                                  "Fell, not excluded",
+                                  "Fell and excluded",
+                                  "Other exclusion",
+                                  "Race Pts 1",
+                                  "Race Pts 2",
+                                  "Race Pts 3",
+                                  "Race Pts 4",
+                                  "Race Pts 5",
+                                  "Race Pts 6",
+                                  "Race Pts 7",
+                                  "Race Pts 8",
+                                  "Bonus points"};
+
+template <size_t N>
+const char* Pick(const char* const (&names)[N], int value) {
+  return value >= 0 && static_cast<size_t>(value) < N ? names[value] : "?";
+}
+
+std::string Rule(const std::string& name, int value, const std::string& meaning) {
+  std::string line = "  " + name;
+  line.resize(18, ' ');
+  line += IntText(value);
+  if (!meaning.empty()) line += "   " + meaning;
+  return line + "\n";
+}
+
+void PrintRules(std::ostream& out, const MeetingState& s, const std::string& path) {
+  const bool team = s.NumTeams > 1;
+  out << "Competition: " << (s.CompName.empty() ? "(no name line)" : s.CompName) << "\n";
+  out << "Script: " << path << " (" << s.Script.size() - 1 << " lines)\n";
+  out << (team ? "Team meeting of " + IntText(s.NumTeams) + " teams"
+               : "Individual meeting of " + IntText(s.NumGroups) + " group(s)")
+      << "\n\nRules:\n";
+  out << Rule("NumTeams", s.NumTeams, team ? "teams" : "individual meeting");
+  out << Rule("NumGroups", s.NumGroups, "");
+  out << Rule("ProgGroups", s.ProgGroups, "groups shown in the programme editor");
+  out << Rule("NumRiders", s.NumRiders,
+              s.RRExtraSlot == 1 ? "rider slots per team, the last the rider-replacement slot"
+                                 : "rider slots per group");
+  out << Rule("NumReserves", s.NumReserves, "");
+  out << Rule("ResPlacings", s.ResPlacings,
+              s.ResPlacings == 0
+                  ? "reserves are each group's last members and count in the placings"
+              : s.ResPlacings == 2 ? "reserves do not count in the placings"
+                                   : "no reserve rows");
+  out << Rule("MinRides", s.MinRides, "");
+  out << Rule("MaxRides", s.MaxRides, "");
+  out << Rule("ResMaxRides", s.ResMaxRides, "");
+  out << Rule("ResUse", s.ResUse, std::string("reserves for ") + Pick(kResUse, s.ResUse));
+  out << Rule("Runoffs", s.Runoffs, Pick(kRunoffs, s.Runoffs));
+  out << Rule("RunoffCheckPos", s.RunoffCheckPos, "");
+  out << Rule("BonusPts", s.BonusPts,
+              s.BonusPts == 0   ? "no bonus points"
+              : s.BonusPts == 1 ? "bonus points for riders, not added to team scores"
+                                : "bonus points added to team scores");
+  out << Rule("TacSubUse", s.TacSubUse,
+              s.TacSubUse == 0   ? "no tactical substitutes"
+              : s.TacSubUse == 1 ? "tactical substitutes, switched off"
+                                 : "tactical substitutes for a team TacSubPts or more behind");
+  out << Rule("TacSubPts", s.TacSubPts, "");
+  out << Rule("RdrRepUse", s.RdrRepUse,
+              s.RdrRepUse == 0 ? "no rider replacement"
+                               : "rider replacement from " + IntText(s.RdrRepUse) +
+                                     " place(s) above the marked rider");
+  out << Rule("RRExtraSlot", s.RRExtraSlot, "");
+  out << Rule("SpclRaces", s.SpclRaces,
+              s.SpclRaces == 0   ? "none"
+              : s.SpclRaces == 1 ? "transfer points"
+                                 : "winner takes all");
+  out << "  SpclRaceTitle     \"" << s.SpclRaceTitle << "\"\n";
+  out << Rule("MaxAverage", s.MaxAverage, "top of the average scale");
+  out << Rule("TmScoring", s.TmScoring, s.TmScoring == 1 ? "team scoring" : "");
+  out << Rule("TeamRecType", s.TeamRecType, "");
+
+  out << "\nGroup titles:\n";
+  for (int g = 1; g <= kMaxGroups; ++g) {
+    if (g <= s.NumGroups || !s.GroupTitle[g].empty()) {
+      out << "  " << Letter(g) << "  "
+          << (s.GroupTitle[g].empty() ? "(named in the programme)" : s.GroupTitle[g]) << "\n";
+    }
+  }
+  out << "\nProgramme marking (empty codes come from the user's defaults):\n";
+  for (int i = 1; i <= 17; ++i) {
+    std::string name = kMarkNames[i];
+    name.resize(24, ' ');
+    out << "  " << IntText(i) << (i < 10 ? "  " : " ") << name << "\"" << s.ProgMarking[i]
+        << "\"\n";
+  }
+  out << "\nProgrammed rides:\n";
+  for (int g = 1; g <= s.NumGroups; ++g) {
+    out << "  " << Letter(g) << ":";
+    for (int n = 1; n <= s.NumRiders; ++n) out << " " << s.RiderProgRides[s.RiderNum(g, n)];
+    out << "\n";
+  }
+}
+
+void PrintWarnings(std::ostream& out, const std::vector<ScriptWarning>& warnings) {
+  if (warnings.empty()) {
+    out << "\nNo warnings.\n";
+    return;
+  }
+  out << "\nWarnings (" << warnings.size() << "):\n";
+  for (const ScriptWarning& w : warnings) {
+    out << "  " << (w.line > 0 ? "line " + IntText(w.line) + ": " : "") << w.message << "\n";
+  }
+}
+
+}  // namespace
+
+void WriteCompetitionJson(JsonWriter& json, const MeetingState& s) {
+  json.Key("CompName").String(s.CompName);
+  const std::pair<const char*, int16_t> numbers[] = {
+      {"NumTeams", s.NumTeams},       {"NumGroups", s.NumGroups},
+      {"ProgGroups", s.ProgGroups},   {"NumRiders", s.NumRiders},
+      {"ResPlacings", s.ResPlacings}, {"NumReserves", s.NumReserves},
+      {"MinRides", s.MinRides},       {"MaxRides", s.MaxRides},
+      {"ResMaxRides", s.ResMaxRides}, {"ResUse", s.ResUse},
+      {"Runoffs", s.Runoffs},         {"RunoffCheckPos", s.RunoffCheckPos},
+      {"BonusPts", s.BonusPts},       {"TacSubUse", s.TacSubUse},
+      {"TacSubPts", s.TacSubPts},     {"RdrRepUse", s.RdrRepUse},
+      {"RRExtraSlot", s.RRExtraSlot}, {"SpclRaces", s.SpclRaces},
+  };
+  for (const auto& [name, value] : numbers) json.Key(name).Int(value);
+  json.Key("SpclRaceTitle").String(s.SpclRaceTitle);
+  json.Key("MaxAverage").Int(s.MaxAverage);
+  json.Key("TmScoring").Int(s.TmScoring);
+  json.Key("TeamRecType").Int(s.TeamRecType);
+  json.Key("GroupTitle").StringArray(s.GroupTitle);
+  json.Key("ProgMarking").StringArray(s.ProgMarking);
+  json.Key("RiderProgRides").IntArray(s.RiderProgRides);
+  json.Key("Script").StringArray(s.Script);
+}
+
+void WriteWarningsJson(JsonWriter& json, const std::vector<ScriptWarning>& warnings) {
+  json.BeginArray();
+  for (const ScriptWarning& w : warnings) {
+    json.BeginObject().Key("line").Int(w.line).Key("message").String(w.message).EndObject();
+  }
+  json.EndArray();
+}
+
+int CheckCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                 const NewMeetingDefaults& defaults) {
+  std::string script;
+  bool asJson = false;
+  for (const std::string& arg : args) {
+    if (arg == "--json") {
+      asJson = true;
+    } else if (arg.rfind("--", 0) == 0 || !script.empty()) {
+      err << "tarvolo-cli check: unexpected argument \"" << arg << "\"\n" << kCheckUsage;
+      return kExitUsage;
+    } else {
+      script = arg;
+    }
+  }
+  if (script.empty()) {
+    err << kCheckUsage;
+    return kExitUsage;
+  }
+
+  MeetingState s;
+  s.DefMaxAvge = defaults.DefMaxAvge;
+  s.DefTmScoring = defaults.DefTmScoring;
+  s.DefStartGrid = defaults.DefStartGrid;
+  s.DefHomeAdv = defaults.DefHomeAdv;
+  ResetForNewMeeting(s);
+  const std::string path = FindScript(script);
+  const LoadResult result = LoadCompetition(s, path);
+  if (!result.ok) {
+    err << result.message << "\n";
+    for (const ScriptWarning& w : result.warnings) {
+      err << (w.line > 0 ? "line " + IntText(w.line) + ": " : "") << w.message << "\n";
+    }
+    return kExitUsage;
+  }
+  if (asJson) {
+    JsonWriter json;
+    json.BeginObject();
+    WriteCompetitionJson(json, s);
+    json.Key("warnings");
+    WriteWarningsJson(json, result.warnings);
+    json.EndObject();
+    out << json.Text() << "\n";
+  } else {
+    PrintRules(out, s, path);
+    PrintWarnings(out, result.warnings);
+  }
+  return kExitOk;
+}
+
+}  // namespace tarvolo::cli

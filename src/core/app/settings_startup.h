@@ -1,0 +1,21 @@
+#pragma once
+// What the program does with the file named on its command line: a meeting file (.mtg) is
+// resumed, a team database (.tdb) opens in the team editor, anything else is ignored and the
+// About box shows.
+
+#include <string>
+#include <vector>
+
+#include "engine/meeting_state.h"
+
+namespace tarvolo {
+
+inline constexpr int16_t kStartupNothing = 0;
+inline constexpr int16_t kStartupResumeMeeting = 1;
+inline constexpr int16_t kStartupOpenTeamFile = 2;
+
+// Sets StartupFile to the first argument (the whole of it, spaces included: the desktop hands a
+// path over as one argument) and StartupAction by its extension, whatever its case.
+void ReadStartupCommand(MeetingState& state, const std::vector<std::string>& arguments);
+
+}  // namespace tarvolo

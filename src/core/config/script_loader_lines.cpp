@@ -1,0 +1,84 @@
+#include "config/script_loader_lines.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "text/encoding.h"
+#include "text/split_fields.h"
+
+namespace tarvolo {
+
+namespace {
+
+constexpr size_t kMaxNameChars = 40;
+
+bool IsCommentLine(std::string_view line) {
+  const size_t first = line.find_first_not_of(' ');
+  return first != std::string_view::npos && line[first] == '\'';
+}
+
+}  // namespace
+
+std::vector<ScriptLine> StoredScriptLines(std::string_view text) {
+  std::vector<ScriptLine> lines;
+  int fileLine = 0;
+  size_t pos = 0;
+  while (pos < text.size()) {
+    const size_t end = text.find_first_of("\r\n", pos);
+    const std::string_view line =
+        text.substr(pos, end == std::string_view::npos ? std::string_view::npos : end - pos);
+    ++fileLine;
+    if (!line.empty() && !IsCommentLine(line)) lines.push_back({fileLine, TrimSpaces(line)});
+    if (end == std::string_view::npos) break;
+    pos = end + 1;
+    if (text[end] == '\r' && pos < text.size() && text[pos] == '\n') ++pos;
+  }
+  return lines;
+}
+
+std::optional<std::string> ReadScriptBytes(const std::string& path) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) return std::nullopt;
+  return bytes;
+}
+
+std::optional<std::string> ReadScriptText(const std::string& path) {
+  const std::optional<std::string> bytes = ReadScriptBytes(path);
+  if (!bytes || bytes->empty()) return std::nullopt;
+  return DecodeOutsideText(*bytes);
+}
+
+std::string NameOfLine(const std::string& line) {
+  std::string rest = line;
+  std::vector<std::string> fields;
+  SplitFields(rest, "~", fields, 2);
+  return FirstChars(fields[2], kMaxNameChars);
+}
+
+int NameLineIndex(const std::vector<ScriptLine>& lines) {
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (!NameOfLine(lines[i].text).empty()) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+std::optional<std::string> ScriptDisplayName(const std::string& path) {
+  const std::optional<std::string> text = ReadScriptText(path);
+  if (!text) return std::nullopt;
+  const std::vector<ScriptLine> lines = StoredScriptLines(*text);
+  const int index = NameLineIndex(lines);
+  return index < 0 ? std::string() : NameOfLine(lines[static_cast<size_t>(index)].text);
+}
+
+std::string ResolveScriptPath(const std::string& scriptsFolder, const std::string& fileName) {
+  const std::filesystem::path name(fileName);
+  if (name.is_absolute()) return fileName;
+  return (std::filesystem::path(scriptsFolder) / name).string();
+}
+
+}  // namespace tarvolo

@@ -1,0 +1,45 @@
+#pragma once
+// The lines of a configuration script as the loader stores them: comment lines (first
+// character after leading spaces an apostrophe) and lines of length zero are dropped, every
+// other line is kept with its leading and trailing spaces removed. Each stored line remembers
+// its line number in the file, so that messages to the script's author can point at it.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tarvolo {
+
+struct ScriptLine {
+  int fileLine = 0;  // 1 for the first line of the file
+  std::string text;
+};
+
+// The stored lines of a script's text (already UTF-8). A line ends at a carriage return, a
+// carriage-return/line-feed pair or a line feed alone.
+std::vector<ScriptLine> StoredScriptLines(std::string_view text);
+
+// The script file's bytes; nothing when the file cannot be opened.
+std::optional<std::string> ReadScriptBytes(const std::string& path);
+
+// The script file's bytes as UTF-8 text (UTF-8 when valid, else Windows-1252); nothing when the
+// file cannot be opened or has length zero.
+std::optional<std::string> ReadScriptText(const std::string& path);
+
+// The display name carried by one stored line: the text after its first "~" up to a second "~",
+// trimmed and cut to 40 characters; empty when the line has none.
+std::string NameOfLine(const std::string& line);
+
+// Index (into lines) of the first line with a display name, or -1.
+int NameLineIndex(const std::vector<ScriptLine>& lines);
+
+// Display name of a script file: the name of its first line that has one, "" when it has none;
+// nothing when the file cannot be read. The Preferences dialog offers competitions by it.
+std::optional<std::string> ScriptDisplayName(const std::string& path);
+
+// The script file for a competition's stored file name: relative names are found in the
+// Scripts folder, an absolute name is used unchanged.
+std::string ResolveScriptPath(const std::string& scriptsFolder, const std::string& fileName);
+
+}  // namespace tarvolo

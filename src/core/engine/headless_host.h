@@ -1,0 +1,46 @@
+#pragma once
+// A host for meetings run without a window (the command line, batch runs, tests): the computer
+// decides everything and nothing is shown. The heat manager, should a meeting mode ask for it,
+// starts the race as staged; status lines and the last report can be kept for the caller.
+
+#include <string>
+#include <vector>
+
+#include "engine/meeting_host.h"
+
+namespace tarvolo {
+
+class HeadlessHost : public MeetingHost {
+ public:
+  explicit HeadlessHost(bool collectStatus = false) : collectStatus_(collectStatus) {}
+
+  void ShowHeatManager(MeetingState& state) override { state.MtgState = 1; }
+  // The programme is already in the state: racing starts at once.
+  bool ShowProgrammeEditor(MeetingState& state, bool) override {
+    state.MtgState = -1;
+    return true;
+  }
+  void ReportChanged(const std::string& report, const MeetingMenu& menu) override {
+    report_ = report;
+    menu_ = menu;
+    ++reports_;
+  }
+  void MenuChanged(const MeetingMenu& menu) override { menu_ = menu; }
+  void HeatStatus(const std::string& line) override {
+    if (collectStatus_) statusLines_.push_back(line);
+  }
+
+  const std::vector<std::string>& StatusLines() const { return statusLines_; }
+  const std::string& LastReport() const { return report_; }
+  const MeetingMenu& Menu() const { return menu_; }
+  int ReportsBuilt() const { return reports_; }
+
+ private:
+  bool collectStatus_;
+  std::vector<std::string> statusLines_;
+  std::string report_;
+  MeetingMenu menu_;
+  int reports_ = 0;
+};
+
+}  // namespace tarvolo

@@ -1,0 +1,190 @@
+// Heat lines: a title, a colon and up to eight entries that name the riders of a heat in gate
+// order. Each entry is resolved against the current rankings and heat results.
+
+#include <cctype>
+#include <string>
+
+#include "engine/engine.h"
+#include "text/checked.h"
+#include "text/encoding.h"
+#include "text/number_reading.h"
+#include "text/split_fields.h"
+
+namespace tarvolo {
+namespace {
+
+constexpr size_t kTitleLength = 20;
+
+char UpperAt(const std::string& text, size_t i) {
+  return i < text.size() ? static_cast<char>(std::toupper(static_cast<unsigned char>(text[i])))
+                         : '\0';
+}
+
+std::string_view From(const std::string& text, size_t i) {
+  return i < text.size() ? std::string_view(text).substr(i) : std::string_view();
+}
+
+// Group number of a group letter of this meeting (A = 1 ..), 0 for any other character.
+int GroupOfLetter(const MeetingState& s, char c) {
+  const int g = c - 'A' + 1;
+  return (g >= 1 && g <= s.NumGroups) ? g : 0;
+}
+
+bool IsRowLetter(char c) { return c == 'N' || c == 'R' || c == 'S' || c == 'T'; }
+
+// What an accepted entry puts into its slot.
+struct Slot {
+  bool accepted = false;
+  int rider = 0;
+  int chain = 0;            // column 2
+  int followed = 0;         // column 3
+  bool programmed = false;  // an L n entry: counts as one of the rider's programmed rides
+};
+
+// The rows "L N n", "L R n", "L S n", "L T n" and "L n" for group g, or with byTeamPlace the
+// rows "S L ..." for the team now placed L-th (g = that team).
+Slot GroupRow(const MeetingState& s, int g, char row, double n, bool byTeamPlace) {
+  Slot slot;
+  if (!(n >= 1 && n <= s.NumRiders)) return slot;
+  const int place = RoundHalfEven16(n);
+  const int member = s.RiderNum(g, place);
+  slot.accepted = true;
+  switch (row) {
+    case 'N':
+      slot.rider = s.RiderOrder[member];
+      slot.followed = byTeamPlace ? place : s.NomFirst;
+      break;
+    case 'R':
+      slot.rider = s.AvgeOrder[member];
+      break;
+    case 'S':
+      slot.rider = s.RiderOrder[member];
+      break;
+    case 'T':
+      slot.rider = s.RiderOrder[member];
+      slot.chain = place;
+      break;
+    default:
+      slot.rider = member;
+      slot.programmed = !byTeamPlace;
+      break;
+  }
+  return slot;
+}
+
+}  // namespace
+
+void Engine::RunHeatLine() {
+  const int pos = s_.ScriptPos;
+  std::string text =
+      (pos >= 1 && pos < static_cast<int>(s_.Script.size())) ? s_.Script[pos] : std::string();
+  SplitFields(text, ":", fields_, 2);
+  const std::string title = fields_[1];
+  std::string list = fields_[2];
+
+  if (!list.empty()) {
+    for (auto& row : s_.HeatLineup) row.fill(0);
+    s_.HeatSize = 0;
+    s_.HeatTitle.clear();
+    if (!title.empty() && ReadNumber(title) == 0) s_.HeatTitle = FirstChars(title, kTitleLength);
+
+    SplitFields(list, ",", entries_, kMaxSlots);
+    for (int i = 1; i <= kMaxSlots; ++i)
+      if (!entries_[i].empty()) StageEntry(entries_[i]);
+
+    const bool runnable = s_.HeatSize > 1 && s_.HeatNo < kMaxHeats;
+    if (runnable && s_.MtgState == 1) {
+      s_.MtgState = 2;  // step mode: staged, waiting for Continue
+    } else if (runnable) {
+      RunHeat();
+    }
+  }
+  s_.LastScriptPos = s_.ScriptPos;
+}
+
+void Engine::StageEntry(const std::string& entry) {
+  const char first = UpperAt(entry, 0);
+  const char second = UpperAt(entry, 1);
+  Slot slot;
+
+  if (const int g = GroupOfLetter(s_, first); g != 0) {
+    if (IsRowLetter(second))
+      slot = GroupRow(s_, g, second, ReadNumber(From(entry, 2)), false);
+    else
+      slot = GroupRow(s_, g, 'n', ReadNumber(From(entry, 1)), false);
+  } else if (first == 'S' && GroupOfLetter(s_, second) != 0) {
+    // The team now placed L-th: S L n and S L N/R/S/T n.
+    const int team = s_.TeamOrder[GroupOfLetter(s_, second)];
+    const char third = UpperAt(entry, 2);
+    if (IsRowLetter(third))
+      slot = GroupRow(s_, team, third, ReadNumber(From(entry, 3)), true);
+    else
+      slot = GroupRow(s_, team, 'n', ReadNumber(From(entry, 2)), true);
+  } else if (first == 'S' || first == 'T') {
+    // A ranking place p (one group), or place p of programme heat h.
+    std::string rest(From(entry, 1));
+    SplitFields(rest, ".", numberFields_, 2);
+    const double p = ReadNumber(numberFields_[1]);
+    const double h = ReadNumber(numberFields_[2]);
+    if (h == 0) {
+      if (p > 0 && p <= s_.NumRiders && s_.NumGroups == 1) {
+        const int place = RoundHalfEven16(p);
+        slot.accepted = true;
+        slot.rider = s_.RiderOrder[place];
+        if (first == 'T') slot.chain = place;
+      }
+    } else if (p > 0 && p <= kMaxSlots && h >= 1 && h <= s_.ProgHeats[0]) {
+      // A place that rounds to 0 would read the heat's list length, not a rider.
+      const int place = RoundHalfEven16(p);
+      const int heat = s_.ProgHeats[RoundHalfEven16(h)];
+      if (place >= 1) {
+        slot.accepted = true;
+        slot.rider = s_.HeatResult[heat][place][1];
+        if (first == 'T') {
+          slot.chain = place;
+          slot.followed = heat;
+        }
+      }
+    }
+  } else if (first == 'R') {
+    const double n = ReadNumber(From(entry, 1));
+    if (s_.NumGroups == 1 && n >= 0 && n <= s_.NumRiders) {
+      slot.accepted = true;
+      slot.rider = s_.AvgeOrder[RoundHalfEven16(n)];
+    }
+  } else {
+    // A rider number; with several groups it counts from the end of the last group. An entry
+    // that reads 0 there names nobody and is ignored.
+    const double n = ReadNumber(entry);
+    if (s_.NumGroups == 1) {
+      if (n >= 0 && n <= kMaxRiderNo) {
+        slot.accepted = true;
+        slot.rider = RoundHalfEven16(n);
+      }
+    } else if (n >= 1 && n <= kMaxRiderNo - s_.GroupSlots()) {
+      slot.accepted = true;
+      slot.rider = s_.GroupSlots() + RoundHalfEven16(n);
+    }
+  }
+
+  if (!slot.accepted || s_.HeatSize >= kMaxSlots) return;
+  const int size = ++s_.HeatSize;
+  auto& row = s_.HeatLineup[size];
+  row[1] = static_cast<int16_t>(slot.rider);
+  row[2] = static_cast<int16_t>(slot.chain);
+  row[3] = static_cast<int16_t>(slot.followed);
+
+  if (slot.programmed && s_.Scoring == 1 && s_.ScriptPos != s_.LastScriptPos)
+    s_.RiderProgRides[slot.rider] = Sub16(s_.RiderProgRides[slot.rider], 1);
+
+  // A rider named twice rides once: the later slot is emptied but still counts.
+  for (int j = 1; j <= size - 1; ++j) {
+    if (j > 1 && s_.HeatLineup[j][1] == 0) break;
+    if (s_.HeatLineup[j][1] == row[1]) {
+      row[1] = 0;
+      break;
+    }
+  }
+}
+
+}  // namespace tarvolo

@@ -1,0 +1,31 @@
+#pragma once
+// Questions about the current heat's line-up and who manages a rider, asked by the race and by
+// the computer team manager alike.
+
+#include "engine/meeting_state.h"
+
+namespace tarvolo {
+
+// True when rider r stands in one of the slots 1..HeatSize.
+inline bool InLineup(const MeetingState& s, int r) {
+  const int size = s.HeatSize < kMaxSlots ? s.HeatSize : kMaxSlots;
+  for (int slot = 1; slot <= size; ++slot)
+    if (s.HeatLineup[slot][1] == r) return true;
+  return false;
+}
+
+// True when the computer manages rider r's team. Riders of no group (an empty slot, the track
+// reserves) follow the meeting mode: with every team computer-managed they are too.
+inline bool ComputerManages(const MeetingState& s, int r) {
+  return s.Players[s.RiderGroup[r]] == 0;
+}
+
+// The ride that rider r races next: RiderRides + 1.
+inline int ComingRide(const MeetingState& s, int r) { return s.RiderRides[r] + 1; }
+
+// Rider at position h (1 = highest average) of team t's average order.
+inline int TeamPosition(const MeetingState& s, int t, int h) {
+  return s.AvgeOrder[s.RiderNum(t, h)];
+}
+
+}  // namespace tarvolo

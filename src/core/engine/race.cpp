@@ -1,0 +1,192 @@
+// One heat, first half: the heat manager's hand-over, tactical substitutes, the pre-race pass
+// with its start incidents, four laps driven by the riders' averages, falls, exclusions and
+// re-runs, and the finishing order with the credits from which the points follow.
+
+#include <cmath>
+
+#include "engine/engine.h"
+#include "engine/lineup.h"
+#include "engine/ride_codes.h"
+
+namespace tarvolo {
+namespace {
+
+// Reserve rules (CurResUse) by incident: which values allow a replacement.
+bool ReservesForInjury(int use) { return use == 0 || use == 1 || use == 4 || use == 5; }
+bool ReservesForTimeExclusion(int use) { return use == 0 || use == 2 || use == 4 || use == 6; }
+bool ReservesForStartingOffence(int use) { return use == 0 || use == 3 || use == 5 || use == 6; }
+
+int DrawInt(Random& random, int range, int offset) {
+  return static_cast<int>(std::floor(random.Uniform() * range + offset));
+}
+
+// Order among riders who did not finish: those who started the final run and failed, then
+// those injured in an earlier start, then those excluded at the start, then non-starters, then
+// empty slots.
+int NonFinisherClass(const MeetingState& s, int rider, int code) {
+  if (s.RiderName[rider].empty()) return 5;
+  switch (code) {
+    case kInjured:
+      return 2;
+    case kTimeExclusion:
+    case kStartingOffence:
+      return 3;
+    case kNonStarter:
+      return 4;
+    default:
+      return 1;
+  }
+}
+
+}  // namespace
+
+void Engine::RunHeat() {
+  if (s_.HeatNo >= kMaxHeats) return;
+  if (s_.Players[0] > 0) {
+    s_.CurSlot = 0;
+    host_.ShowHeatManager(s_);
+    if (s_.MtgState == 2) return;
+  }
+  if (s_.HeatSize > kMaxSlots) s_.HeatSize = kMaxSlots;
+  if (s_.HeatSize < 0) s_.HeatSize = 0;
+  EnsureRideColumns();
+
+  if (s_.TacSubUse == 2 && s_.CurTacSubs > 0) PickTacticalSubs();
+
+  SlotProgress progress;
+  SlotPlaces place;
+  bool rerun = false;
+  do {
+    progress.fill(0);
+    place.fill(0);
+    PrepareStart(progress);
+    rerun = RunLaps(progress);
+  } while (rerun);
+  OrderFinish(progress, place);
+  RecordHeat(place);
+}
+
+void Engine::PrepareStart(SlotProgress& progress) {
+  const int n = s_.HeatSize;
+  const float half = static_cast<float>(s_.HeatSize) / 2.0f;
+  for (s_.CurSlot = 1; s_.CurSlot <= n; ++s_.CurSlot) {
+    const int slot = s_.CurSlot;
+    if (ComputerManages(s_, s_.HeatLineup[slot][1]) && s_.Players[0] != 2 && s_.CurRdrRep == 1)
+      PickRiderReplacement();
+    s_.RideCode(0, 1) = kNoRide;  // an empty slot is judged afresh every time
+
+    const int r = s_.HeatLineup[slot][1];
+    int16_t& code = s_.RideCode(r, ComingRide(s_, r));
+    if (s_.RiderAvge[r] != 0) {
+      if (code != kNoRide && code != kFinished) continue;  // out of this start already
+      const int d = DrawInt(random_, 403, 3);
+      if (d == 3) {
+        code = kTimeExclusion;
+        if (ReservesForTimeExclusion(s_.CurResUse)) ReplaceAfterIncident(r);
+      } else if (d == 4) {
+        code = kStartingOffence;
+        if (ReservesForStartingOffence(s_.CurResUse)) ReplaceAfterIncident(r);
+      } else {
+        code = kFinished;
+        if ((s_.CurStartGrid == 1 && slot <= half) || (s_.CurStartGrid == 2 && slot > half))
+          progress[slot] += 0.125f;
+      }
+    } else if (code == kNoRide) {
+      code = kNonStarter;
+      if (ComputerManages(s_, r) && s_.Players[0] != 2 && ReservesForInjury(s_.CurResUse))
+        PickReserve();
+    } else if (code == kInjured && ReservesForInjury(s_.CurResUse)) {
+      ReplaceAfterIncident(r);
+    }
+  }
+}
+
+void Engine::ReplaceAfterIncident(int rider) {
+  if (s_.Players[0] == 2 || s_.Players[s_.RiderGroup[rider]] == 1)
+    host_.ShowHeatManager(s_);
+  else
+    PickReserve();
+}
+
+bool Engine::RunLaps(SlotProgress& progress) {
+  const int size = s_.HeatSize;
+  for (int lap = 1; lap <= 4; ++lap) {
+    for (int slot = 1; slot <= size; ++slot) {
+      const int r = s_.HeatLineup[slot][1];
+      int16_t& code = s_.RideCode(r, ComingRide(s_, r));
+      if (code != kFinished) continue;
+      const float average = s_.RiderAvge[r];
+      const auto x = static_cast<float>(random_.Uniform() * average);
+      const auto lo = static_cast<float>(average * 0.00375);
+      const auto hi = static_cast<float>(average * 0.00375 + 0.00375);
+      if (lo > x) {
+        code = kRetired;
+        progress[slot] = 0;
+      } else if (x <= hi) {
+        const int m = DrawInt(random_, 100, 1);
+        code = m <= 40 ? kFell : (m <= 85 ? kFellExcluded : kOtherExclusion);
+        const bool rerun = code != kFell && lap < 4;
+        progress[slot] = 0;
+        ResolveFall(progress, slot, lap);
+        if (rerun) return true;  // the race is stopped and started again
+      } else {
+        progress[slot] += x;
+      }
+    }
+  }
+  return false;
+}
+
+void Engine::ResolveFall(SlotProgress& progress, int s, int lap) {
+  const int r = s_.HeatLineup[s][1];
+  if (DrawInt(random_, 6, 1) == 1) {
+    s_.RiderAvge[r] = 0;
+    s_.RiderAbsent[r] = 2;
+  }
+  if (s_.RideCode(r, ComingRide(s_, r)) == kFell) return;
+
+  // An exclusion: riders still without progress behind the faller may be brought down.
+  for (int i = 1; i <= s_.HeatSize; ++i) {
+    const int ri = s_.HeatLineup[i][1];
+    int16_t& code = s_.RideCode(ri, ComingRide(s_, ri));
+    if (code != kFinished || progress[i] > progress[s]) continue;
+    if (DrawInt(random_, 25, 1) != 1) continue;
+    s_.RiderAvge[ri] = 0;
+    s_.RiderAbsent[ri] = 2;
+    if (lap < 4) {
+      code = kInjured;
+      progress[i] = 0;
+    }
+  }
+}
+
+void Engine::OrderFinish(const SlotProgress& progress, SlotPlaces& place) {
+  const int size = s_.HeatSize;
+  const bool teamScoring = s_.TmScoring != 0 && s_.NumTeams != 1;
+  auto credit = [&](int winner, int loser) {
+    if (teamScoring && s_.RiderGroup[winner] == s_.RiderGroup[loser]) return;
+    ++s_.RideCode(winner, ComingRide(s_, winner));
+  };
+  for (int i = 1; i <= size; ++i) {
+    const int ri = s_.HeatLineup[i][1];
+    for (int j = i + 1; j <= size; ++j) {
+      const int rj = s_.HeatLineup[j][1];
+      if (progress[i] > progress[j]) {
+        ++place[j];
+        credit(ri, rj);
+      } else if (progress[j] > 0) {
+        ++place[i];  // equal progress of two finishers puts the later slot ahead
+        credit(rj, ri);
+      } else {
+        const int ci = NonFinisherClass(s_, ri, s_.RideCode(ri, ComingRide(s_, ri)));
+        const int cj = NonFinisherClass(s_, rj, s_.RideCode(rj, ComingRide(s_, rj)));
+        if (ci <= cj)
+          ++place[j];
+        else
+          ++place[i];
+      }
+    }
+  }
+}
+
+}  // namespace tarvolo

@@ -1,0 +1,50 @@
+#pragma once
+// Ride codes: what happened to a rider in a ride. Each code is also the index of its mark in
+// ProgMarking. A finisher's code is kFinished + the number of riders he is credited with beating.
+
+#include <cstdint>
+
+namespace tarvolo {
+
+enum RideCodes : int16_t {
+  kNoRide = 0,
+  kNonStarter = 1,
+  kInjured = 2,
+  kTimeExclusion = 3,
+  kStartingOffence = 4,
+  kRetired = 5,
+  kFell = 6,
+  kFellExcluded = 7,
+  kOtherExclusion = 8,
+  kFinished = 9,  // lined up and racing; after the race, finished and credited with beating none
+  kBonusMark = 17,
+  kLastCode = 17,
+};
+
+// Count-back column of a scored ride's code (1 = best result), 0 when the code is not counted.
+constexpr int CountbackColumn(int code) {
+  switch (code) {
+    case 16:
+      return 1;
+    case 15:
+      return 2;
+    case 14:
+      return 3;
+    case 13:
+      return 4;
+    case 12:
+      return 5;
+    case 11:
+      return 6;
+    case 9:
+      return 7;
+    case kInjured:
+    case kRetired:
+    case kFell:
+      return 8;
+    default:
+      return 0;
+  }
+}
+
+}  // namespace tarvolo

@@ -1,0 +1,79 @@
+// The engine's start-up (every team's riders ordered by average, the rider marked for rider
+// replacement taken out of the racing) and scratch races outside the programme.
+
+#include "engine/engine.h"
+
+namespace tarvolo {
+namespace {
+
+// Sorts positions first..last of group t's average order by falling average; neighbours are
+// exchanged until a pass exchanges nothing, so equal averages keep their order.
+void SortByAverage(MeetingState& s, int t, int first, int last) {
+  bool exchanged = true;
+  while (exchanged) {
+    exchanged = false;
+    for (int k = first; k < last; ++k) {
+      int16_t& upper = s.AvgeOrder[s.RiderNum(t, k)];
+      int16_t& lower = s.AvgeOrder[s.RiderNum(t, k + 1)];
+      if (s.RiderAvge[upper] < s.RiderAvge[lower]) {
+        std::swap(upper, lower);
+        exchanged = true;
+      }
+    }
+  }
+}
+
+// Restores a value when the scope ends, also when an error leaves it.
+class KeepValue {
+ public:
+  explicit KeepValue(int16_t& value) : value_(value), kept_(value) {}
+  ~KeepValue() { value_ = kept_; }
+  KeepValue(const KeepValue&) = delete;
+  KeepValue& operator=(const KeepValue&) = delete;
+
+ private:
+  int16_t& value_;
+  int16_t kept_;
+};
+
+}  // namespace
+
+void Engine::OrderTeams() {
+  const bool reservesAtEnd = s_.ResPlacings == 0 || (s_.NumGroups == 1 && s_.ResPlacings == 2);
+  const int c = reservesAtEnd ? s_.NumReserves : 0;
+  const int x = s_.RRExtraSlot;
+  const int n = s_.NumRiders;
+  for (int t = 1; t <= s_.NumGroups; ++t) {
+    for (int k = 1; k <= n; ++k) s_.AvgeOrder[s_.RiderNum(t, k)] = s_.RiderNum(t, k);
+    SortByAverage(s_, t, 1, n - c - x);
+    if (s_.NumTeams > 1 && c > 0) SortByAverage(s_, t, n - c - x + 1, n - x);
+    // The marked rider keeps the place his typed average earned him but rides no more.
+    const int marked = s_.TeamRR[t][1];
+    for (int k = 1; k <= n && marked != 0; ++k) {
+      if (s_.AvgeOrder[s_.RiderNum(t, k)] == marked) {
+        s_.RiderAvge[marked] = 0;
+        s_.TeamRR[t][2] = static_cast<int16_t>(k);
+      }
+    }
+  }
+}
+
+void Engine::RunScratchRace() {
+  if (s_.HeatNo >= kMaxHeats) return;
+  KeepValue keepMode(s_.Players[0]);
+  s_.Players[0] = 2;
+  if (s_.MainHeats > 0) s_.Scoring = 0;
+  s_.CurTacSubs = 0;
+  s_.CurRdrRep = 0;
+  for (auto& row : s_.HeatLineup) row.fill(0);
+  s_.HeatTitle.clear();
+
+  RunHeat();
+
+  if (s_.MtgState == 1) {
+    if (s_.MainHeats > 0) s_.MtgState = 3;
+    ShowResults();
+  }
+}
+
+}  // namespace tarvolo

@@ -1,0 +1,37 @@
+#include "heatmgr/lineup_text.h"
+
+#include "text/number_mask.h"
+
+namespace tarvolo {
+
+void AppendInfo(const HeatMgrWorking& w, const MeetingState& s, int slot, std::string& text,
+                int team) {
+  if (team != 0 && s.NumTeams > 1) {
+    const std::string& title = s.GroupTitle[team];
+    text += title.size() > 1 ? " [" + title.substr(0, 2) + "]" : " [T" + IntText(team) + "]";
+  }
+  const int r = w.SlotRider[slot];
+  if (s.RiderName[r].empty()) return;
+  if (IsMarkedRider(s, r) && s.SupportFlag == 0) {
+    text += " - R/R";
+  } else if (s.RiderAbsent[r] == 2 && s.RiderAvge[r] == 0) {
+    text += " - Injured";
+  } else {
+    const int code = s.RideCode.At(r, NextRide(s, r));
+    if (code >= 1 && code <= 17)
+      text += " - " + s.ProgMarking[code];
+    else if (code == 0 && s.RiderAvge[r] == 0)
+      text += " - " + s.ProgMarking[1];
+  }
+}
+
+std::string LineupEntryText(int slot, const std::string& riderText) {
+  return IntText(slot) + ".  " + riderText;
+}
+
+std::string HeatName(const MeetingState& s) {
+  if (!s.HeatTitle.empty()) return s.HeatTitle;
+  return "Heat " + FormatMask(s.HeatNo + 1, "#0");
+}
+
+}  // namespace tarvolo

@@ -1,0 +1,80 @@
+#pragma once
+// Field rules shared by the programme editor, the team editor and the command line's programme
+// file: which typed characters each kind of box takes and how it changes them, how an average is
+// read from and shown in a box, and the hints of the fields.
+//
+// A key is the text one key press would insert (one UTF-8 character), or kBackspaceKey. A key
+// filter answers the text to insert, or nothing when the key is refused.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tarvolo {
+
+inline constexpr std::string_view kBackspaceKey = "\b";
+
+// Longest texts the boxes take.
+inline constexpr size_t kTeamNameLength = 32;
+inline constexpr size_t kRiderNameLength = 24;
+inline constexpr size_t kVenueLength = 24;
+inline constexpr size_t kTitleLength = 34;
+inline constexpr size_t kTeamPointsLength = 3;
+inline constexpr size_t kDateLength = 10;
+
+// Rider names, venue and title: "*" and "," are refused (the comma separates the fields of the
+// team database, the asterisk marks rider replacement); a character typed at the start of the
+// box or after a blank or a full stop becomes upper case, so words start with capitals.
+// textBeforeCaret is the box's text up to the caret.
+std::optional<std::string> NameKey(std::string_view key, std::string_view textBeforeCaret);
+
+// Team names: "*" and "," are refused, everything else is typed in upper case; when the text
+// already holds kTeamNameLength characters only backspace is taken.
+std::optional<std::string> TeamNameKey(std::string_view key, std::string_view text);
+// A key filter: the key typed and the box's text before the caret.
+using KeyFilter = std::optional<std::string> (*)(std::string_view key, std::string_view text);
+// A whole text typed key by key into a box: refused keys (control keys among them) dropped, the
+// others changed as the filter changes them, cut to maxChars characters; *refused tells whether
+// any key was dropped. NameKey makes the capitals of a name.
+std::string TypeText(std::string_view typed, KeyFilter filter, size_t maxChars,
+                     bool* refused = nullptr);
+
+// Ctrl+V in a team name: the part of the clipboard that keeps the whole name within
+// kTeamNameLength characters once it replaces the selection.
+std::string TeamNamePaste(std::string_view clipboard, std::string_view text, size_t selectedChars);
+
+// Team points: digits and backspace.
+std::optional<std::string> TeamPointsKey(std::string_view key);
+// Date: digits, "-", ".", "/" and backspace.
+std::optional<std::string> DateKey(std::string_view key);
+// Average: digits, backspace and the user's decimal separator; "*" only when allowMark.
+std::optional<std::string> AverageKey(std::string_view key, std::string_view decimalSep,
+                                      bool allowMark);
+
+// An average typed in a box of scale maxAverage, as a fraction of maxAverage: the first
+// decimalSep becomes ".", then the number-reading rule, so a trailing "*" is ignored.
+float AvgeFromText(std::string_view text, std::string_view decimalSep, int maxAverage);
+
+// An average may be 0 (none) or a fraction from about a sixth of the maximum up to the maximum.
+bool AverageAllowed(float fraction);
+// An average the user must correct before leaving its box.
+inline bool AverageRefused(float fraction) { return fraction != 0 && !AverageAllowed(fraction); }
+
+// The average as a box shows it for editing ("0.##", "" for no average), and after leaving it
+// ("00.00", "" for no average).
+std::string AverageEditText(float fraction, int maxAverage, std::string_view decimalSep);
+std::string AverageShownText(float fraction, int maxAverage, std::string_view decimalSep);
+
+// "Rider average (0; 2.00-12.00)" for a scale of 12.
+std::string AverageHint(int maxAverage, std::string_view decimalSep);
+
+// The number in a box, read by the number-reading rule and rounded halves to even; a number
+// beyond the 16-bit range (only a pasted text can hold one) stands at the end of the range.
+int16_t BoxNumber(std::string_view text);
+
+// Team points as a 16-bit number, and as the box shows them after leaving it ("" for 0).
+int16_t TeamPointsFromText(std::string_view text);
+std::string TeamPointsShownText(std::string_view text);
+
+}  // namespace tarvolo

@@ -1,0 +1,29 @@
+#pragma once
+// The program's two document types on the desktop: a user-level .desktop entry that opens
+// meeting files (.mtg, "Tarvolo Competition") and team databases (.tdb, "Tarvolo Team
+// Database") with the program, and a shared-mime-info package that names the two types.
+
+#include <QByteArray>
+#include <QString>
+
+namespace tarvolo::platform {
+
+inline constexpr const char* kMeetingMimeType = "application/x-karvix-savedmtg";
+inline constexpr const char* kTeamDbMimeType = "application/x-karvix-teamdb";
+
+// $XDG_DATA_HOME, or ~/.local/share when it is not set.
+QString DataHome();
+
+QByteArray DesktopEntryText(const QString& programPath);
+QByteArray MimePackageText();
+
+// Writes dataHome/applications/tarvolo.desktop and dataHome/mime/packages/tarvolo.xml where
+// either is missing or differs (another program location, an older text). True when a file was
+// rewritten; failures are ignored.
+bool RegisterFileTypes(const QString& programPath, const QString& dataHome = DataHome());
+
+// Asks the desktop to read the rewritten files again (update-mime-database and
+// update-desktop-database, when installed), without waiting for them.
+void RefreshDesktopDatabases(const QString& dataHome = DataHome());
+
+}  // namespace tarvolo::platform

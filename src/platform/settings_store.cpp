@@ -1,0 +1,177 @@
+#include "platform/settings_store.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QStringList>
+
+#include "app/reg_file.h"
+#include "app/settings.h"
+#include "platform/program_folder.h"
+
+namespace tarvolo::platform {
+namespace {
+
+// QSettings takes "/" and "\" in a key as group separators; an empty value name (the key's
+// default value) is written as "@". Characters that would be read as either are
+// percent-encoded, and "%" itself, so that decoding gives back exactly what was written.
+QString Encode(std::string_view text, std::string_view special) {
+  QByteArray out;
+  for (char c : text) {
+    if (c == '%' || special.find(c) != std::string_view::npos) {
+      out += '%';
+      out += QByteArray(1, c).toHex().toUpper();
+    } else {
+      out += c;
+    }
+  }
+  return QString::fromUtf8(out);
+}
+
+std::string Decode(const QString& text) {
+  return QByteArray::fromPercentEncoding(text.toUtf8()).toStdString();
+}
+
+constexpr std::string_view kGroupSpecial = "/";
+constexpr std::string_view kNameSpecial = "/\\@";
+const QString kDefaultValueName = QStringLiteral("@");
+
+QString SettingsKey(const std::string& keyPath, const std::string& name) {
+  QStringList parts;
+  size_t start = 0;
+  while (start <= keyPath.size()) {
+    size_t end = keyPath.find('\\', start);
+    if (end == std::string::npos) end = keyPath.size();
+    parts << Encode(std::string_view(keyPath).substr(start, end - start), kGroupSpecial);
+    start = end + 1;
+  }
+  parts << (name.empty() ? kDefaultValueName : Encode(name, kNameSpecial));
+  return parts.join('/');
+}
+
+}  // namespace
+
+QString SettingsFolder() {
+  const QString overridden = qEnvironmentVariable("TARVOLO_CONFIG_DIR");
+  if (!overridden.isEmpty()) return QDir(overridden).absolutePath();
+  return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/Tarvolo";
+}
+
+QString SettingsFilePath() { return SettingsFolder() + "/registry.ini"; }
+
+IniSettingsStore::IniSettingsStore(const QString& filePath) : path_(filePath) { Load(); }
+
+void IniSettingsStore::Load() {
+  values_.Clear();
+  if (!QFileInfo::exists(path_)) return;
+  QSettings file(path_, QSettings::IniFormat);
+  if (file.status() != QSettings::NoError) {
+    // A damaged file gives the fallbacks; it is kept aside, not mended, for whoever wants it.
+    const QString aside = path_ + ".bad";
+    QFile::remove(aside);
+    QFile::rename(path_, aside);
+    return;
+  }
+  for (const QString& key : file.allKeys()) {
+    const qsizetype slash = key.lastIndexOf('/');
+    if (slash <= 0) continue;  // values at the root are none of the program's
+    std::string keyPath;
+    for (const QString& segment : key.left(slash).split('/')) {
+      if (!keyPath.empty()) keyPath += '\\';
+      keyPath += Decode(segment);
+    }
+    const QString name = key.mid(slash + 1);
+    const QVariant value = file.value(key);
+    QString text;
+    if (value.typeId() == QMetaType::QString) {
+      text = value.toString();
+    } else if (value.typeId() == QMetaType::QStringList) {
+      text = value.toStringList().join(", ");  // an unquoted "a, b" typed into the file by hand
+    } else {
+      continue;  // only string values are settings
+    }
+    values_.SetRegString(keyPath, name == kDefaultValueName ? std::string() : Decode(name),
+                         text.toStdString());
+  }
+}
+
+void IniSettingsStore::Changed() {
+  dirty_ = true;
+  if (!batching_) Flush();
+}
+
+void IniSettingsStore::Flush() {
+  if (!dirty_) return;
+  dirty_ = false;
+  QDir().mkpath(QFileInfo(path_).absolutePath());
+  // QSettings writes a temporary file in the same folder and renames it over the old one.
+  QSettings file(path_, QSettings::IniFormat);
+  file.clear();
+  for (const MemorySettingsStore::Key& key : values_.Keys()) {
+    for (const MemorySettingsStore::Value& value : key.Values) {
+      file.setValue(SettingsKey(key.Path, value.Name), QString::fromStdString(value.Text));
+    }
+  }
+  file.sync();
+}
+
+std::string IniSettingsStore::GetRegString(std::string_view key, std::string_view name) const {
+  return values_.GetRegString(key, name);
+}
+
+void IniSettingsStore::SetRegString(std::string_view key, std::string_view name,
+                                    std::string_view text) {
+  values_.SetRegString(key, name, text);
+  Changed();
+}
+
+std::string IniSettingsStore::GetRegValueName(std::string_view key, int index) const {
+  return values_.GetRegValueName(key, index);
+}
+
+void IniSettingsStore::DeleteRegKey(std::string_view key) {
+  values_.DeleteRegKey(key);
+  Changed();
+}
+
+bool IniSettingsStore::RegKeyExists(std::string_view key) const {
+  return values_.RegKeyExists(key);
+}
+
+void IniSettingsStore::Batch(const std::function<void(SettingsStore&)>& change) {
+  if (batching_) {
+    change(*this);
+    return;
+  }
+  batching_ = true;
+  struct EndOfBatch {
+    IniSettingsStore& store;
+    ~EndOfBatch() {
+      store.batching_ = false;
+      store.Flush();
+    }
+  } end{*this};
+  change(*this);
+}
+
+bool ImportDefaultsOnFirstRun(IniSettingsStore& store, const QString& programFolder) {
+  if (store.RegKeyExists(kTarvoloKey)) return false;
+  QFile file(programFolder + "/default.reg");
+  if (!file.open(QIODevice::ReadOnly)) return false;
+  const QByteArray bytes = file.readAll();
+  bool imported = false;
+  store.Batch([&](SettingsStore& s) {
+    imported = ImportRegFile(std::string_view(bytes.constData(), bytes.size()), s);
+  });
+  return imported;
+}
+
+std::unique_ptr<IniSettingsStore> OpenUserSettings() {
+  auto store = std::make_unique<IniSettingsStore>();
+  ImportDefaultsOnFirstRun(*store, ProgramFolder());
+  return store;
+}
+
+}  // namespace tarvolo::platform

@@ -1,0 +1,55 @@
+#pragma once
+// The user's settings on disk: registry.ini in the settings folder, one QSettings group per key
+// path. Reads come from memory; every change rewrites the whole file through a temporary file
+// that replaces the old one, so a crash never leaves half a file. A missing or unreadable file
+// gives an empty store, that is, the fallbacks of every setting.
+
+#include <QString>
+#include <functional>
+#include <memory>
+
+#include "app/settings_memory_store.h"
+#include "app/settings_store.h"
+
+namespace tarvolo::platform {
+
+// TARVOLO_CONFIG_DIR when set, otherwise $XDG_CONFIG_HOME/Tarvolo.
+QString SettingsFolder();
+// SettingsFolder() + "/registry.ini".
+QString SettingsFilePath();
+
+class IniSettingsStore : public SettingsStore {
+ public:
+  explicit IniSettingsStore(const QString& filePath = SettingsFilePath());
+
+  std::string GetRegString(std::string_view key, std::string_view name) const override;
+  void SetRegString(std::string_view key, std::string_view name, std::string_view text) override;
+  std::string GetRegValueName(std::string_view key, int index) const override;
+  void DeleteRegKey(std::string_view key) override;
+  bool RegKeyExists(std::string_view key) const override;
+
+  // Runs change on this store and writes the file once, at the end (SaveSettings, an import).
+  void Batch(const std::function<void(SettingsStore&)>& change);
+
+  const QString& FilePath() const { return path_; }
+
+ private:
+  void Load();
+  void Changed();
+  void Flush();
+
+  QString path_;
+  MemorySettingsStore values_;
+  bool batching_ = false;
+  bool dirty_ = false;
+};
+
+// Imports default.reg from programFolder when the store has no Software\Tarvolo key yet (the
+// program's first run). True when a file was imported; a missing or unreadable file, or one that
+// is not a registry file, leaves the store as it was.
+bool ImportDefaultsOnFirstRun(IniSettingsStore& store, const QString& programFolder);
+
+// The user's settings store, with the first-run defaults from the program folder imported.
+std::unique_ptr<IniSettingsStore> OpenUserSettings();
+
+}  // namespace tarvolo::platform
