@@ -14,9 +14,7 @@ using tarvolo::ui::MainWindow;
 class MainWindowTest : public QObject {
   Q_OBJECT
 
-  static QAction* Action(MainWindow& w, const char* name) {
-    return w.findChild<QAction*>(name);
-  }
+  static QAction* Action(MainWindow& w, const char* name) { return w.findChild<QAction*>(name); }
 
  private slots:
   void startsWithTheMenusOfANewProgram() {
@@ -55,7 +53,8 @@ class MainWindowTest : public QObject {
       QVERIFY2(a, e.name);
       QCOMPARE(a->text(), QString(e.caption));
       QVERIFY2(a->isVisible() == e.visible, e.name);
-      QVERIFY2(a->isEnabled() == e.enabled, e.name);
+      // Qt counts a hidden action as disabled, so only a shown item's enabled state is checked.
+      if (e.visible) QVERIFY2(a->isEnabled() == e.enabled, e.name);
       QCOMPARE(a->shortcut().toString(), QString(e.shortcut));
     }
     QVERIFY(!Action(window, "mnuFNSep")->isVisible());

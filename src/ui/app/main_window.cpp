@@ -17,6 +17,7 @@
 #include "app/results_file.h"
 #include "ui/app/geometry.h"
 #include "ui/app/report_printer.h"
+#include "ui/heatmgr/heat_manager_dialog.h"
 
 namespace tarvolo::ui {
 
@@ -27,8 +28,7 @@ const char kTextFilter[] = "Text File (*.txt)";
 }  // namespace
 
 MainWindow::MainWindow(QWidget* parent)
-    : QMainWindow(parent),
-      random_(static_cast<uint64_t>(QDateTime::currentMSecsSinceEpoch())) {
+    : QMainWindow(parent), random_(static_cast<uint64_t>(QDateTime::currentMSecsSinceEpoch())) {
   setObjectName("frmMainWin");
   setWindowTitle("Tarvolo");
 
@@ -174,11 +174,7 @@ void MainWindow::ApplyMeetingMenu(const MeetingMenu& menu) {
   mnuMContinue_->setEnabled(menu.ContinueEnabled);
 }
 
-void MainWindow::ShowHeatManager(MeetingState&) {
-  // The heat manager dialog is not part of the program yet: a heat offered to a player is
-  // neither started nor cancelled for him, so the meeting pauses where it stands.
-  state_.MtgState = 2;
-}
+void MainWindow::ShowHeatManager(MeetingState& state) { ShowHeatManagerDialog(this, state); }
 
 bool MainWindow::ShowProgrammeEditor(MeetingState&, bool) { return false; }
 
@@ -244,7 +240,9 @@ void MainWindow::mnuFPrint_Click() {
   PrintReport(this, txtResults_->toPlainText(), selected, printToFile_);
 }
 
-void MainWindow::mnuEdit_Click() { mnuECopy_->setEnabled(txtResults_->textCursor().hasSelection()); }
+void MainWindow::mnuEdit_Click() {
+  mnuECopy_->setEnabled(txtResults_->textCursor().hasSelection());
+}
 
 void MainWindow::mnuECopy_Click() {
   QClipboard* clipboard = QApplication::clipboard();

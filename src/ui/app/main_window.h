@@ -93,7 +93,7 @@ class MainWindow : public QMainWindow, public MeetingHost {
   QAction *mnuMResume_ = nullptr, *mnuMSuspend_ = nullptr, *mnuMSep_ = nullptr;
   QAction *mnuMScratch_ = nullptr, *mnuMSupport_ = nullptr, *mnuMContinue_ = nullptr;
 
-  QString resultsFile_;     // remembered by Save and Save As for the life of the window
+  QString resultsFile_;  // remembered by Save and Save As for the life of the window
   bool printToFile_ = false;
 };
 

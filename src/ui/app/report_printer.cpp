@@ -25,7 +25,8 @@ void PrintReport(QWidget* parent, const QString& report, const QString& selectio
   dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
   dialog.setOption(QAbstractPrintDialog::PrintCollateCopies, true);
   if (!selection.isEmpty()) dialog.setPrintRange(QAbstractPrintDialog::Selection);
-  if (printToFile && printer.outputFileName().isEmpty()) printer.setOutputFormat(QPrinter::PdfFormat);
+  if (printToFile && printer.outputFileName().isEmpty())
+    printer.setOutputFormat(QPrinter::PdfFormat);
   if (dialog.exec() != QDialog::Accepted) return;
   const QString text = printer.printRange() == QPrinter::Selection ? selection : report;
   // Each copy is its own print job.
