@@ -86,5 +86,22 @@ TEST(ResumedMeeting, GoesOnExactlyAsTheMeetingThatWasNeverSuspended) {
   EXPECT_GT(replacementRides, 0) << "the meeting must have used rider replacement";
 }
 
+// A league match suspended after heat 6 by this program, kept as it was written: files of
+// earlier runs must stay readable and are written again byte for byte.
+TEST(ResumedMeeting, AFileWrittenByAnEarlierRunStaysReadable) {
+  const std::string bytes =
+      testing::ReadBytes(std::string(TARVOLO_TEST_DATA) + "/meetings/league_paused_heat7.mtg");
+  MeetingState s;
+  ASSERT_TRUE(ParseMeeting(bytes, s));
+  EXPECT_EQ(s.Script[1], "~League Match~");
+  EXPECT_EQ(s.HeatNo, 6);
+  EXPECT_EQ(s.MtgState, 2);
+  EXPECT_EQ(s.NumRiders, 8);  // seven and the extra rider-replacement slot
+  EXPECT_EQ(s.RdrRepUse, 2);
+  EXPECT_EQ(s.GroupTitle[1], "ASHCOMBE ARROWS");
+  EXPECT_EQ(s.Script[static_cast<size_t>(s.ScriptPos)].substr(0, 2), "7:");
+  EXPECT_EQ(SerializeMeeting(s), bytes);
+}
+
 }  // namespace
 }  // namespace tarvolo
