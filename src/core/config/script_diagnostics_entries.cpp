@@ -12,9 +12,7 @@ namespace {
 
 char Upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
 
-std::string Range(int low, int high) {
-  return IntText(low) + ".." + IntText(high);
-}
+std::string Range(int low, int high) { return IntText(low) + ".." + IntText(high); }
 
 // A number as read from an entry, for messages: whole numbers without decimals.
 std::string NumberText(double n) {
