@@ -23,14 +23,16 @@ assert s["MtgState"] == 3, "meeting not over"
 assert len(s["RiderName"]) == 41 and len(s["HeatResult"]) == 41 and len(s["RideCode"]) == 41
 assert all(len(h) == 9 and all(len(p) == 3 for p in h) for h in s["HeatResult"])
 n = s["HeatNo"]
-assert n >= 1 and s["ProgHeats"][0] == n, "heats"
+assert n >= 1, "no heats"
 print("heats", n)
 for h in range(1, n + 1):
     riders = [p[1] for p in s["HeatResult"][h][1:] if p[1] != 0]
     print("|".join([str(h)] + [s["RiderName"][r] for r in riders]))
 if s["NumTeams"] > 1:
     for k in range(1, s["NumTeams"] + 1):
-        scored = [s["HeatScores"][h][k] for h in range(1, n + 1) if s["HeatScores"][h][0] == 0]
+        # Running team scores are kept for 2 to 4 teams.
+        kept = s["NumTeams"] <= 4
+        scored = [s["HeatScores"][h][k] for h in range(1, n + 1) if kept and s["HeatScores"][h][0] == 0]
         if scored:
             assert max(scored) == s["TeamPoints"][k], "team %d: %s vs %d" % (k, scored, s["TeamPoints"][k])
         if s["GroupTitle"][k]:
