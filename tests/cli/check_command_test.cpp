@@ -16,11 +16,11 @@ struct CliRun {
 };
 
 // Runs the real tarvolo-cli with the arguments (already quoted for the shell).
-CliRun RunCli(const std::string& arguments) {
+CliRun RunCli(const std::string& arguments, const std::string& folder = ".") {
   const auto errFile = std::filesystem::temp_directory_path() /
                        ("tarvolo_check_stderr_" + std::to_string(getpid()) + ".txt");
-  const std::string command =
-      std::string(TARVOLO_CLI_PATH) + " " + arguments + " 2>" + errFile.string();
+  const std::string command = "cd '" + folder + "' && " + std::string(TARVOLO_CLI_PATH) + " " +
+                              arguments + " 2>" + errFile.string();
   CliRun run;
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return run;
@@ -95,6 +95,12 @@ TEST(CheckCommand, WarningsNameTheirLines) {
                           "\\\"MAYBE\\\" changes nothing\"},{\"line\":6,"),
             std::string::npos)
       << json.out;
+}
+
+TEST(CheckCommand, ABareNameIsAlsoLookedForInTheProgramsScriptsFolder) {
+  const CliRun run = RunCli("check League.cfg", "/");
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_NE(run.out.find("Competition: League Match"), std::string::npos) << run.out;
 }
 
 TEST(CheckCommand, AScriptThatCannotBeLoadedIsBadInput) {

@@ -75,6 +75,14 @@ FileOutcome WriteFileAtomically(const std::string& path, std::string_view bytes)
   return FileOutcome::Ok();
 }
 
+FileOutcome AppendFileAtomically(const std::string& path, std::string_view bytes) {
+  std::string contents;
+  const FileOutcome read = ReadWholeFile(path, contents);
+  if (read.status == FileOutcome::Status::Failed) return read;
+  contents.append(bytes);
+  return WriteFileAtomically(path, contents);
+}
+
 FileOutcome ReadWholeFile(const std::string& path, std::string& bytes) {
   std::error_code error;
   const fs::file_status status = fs::status(path, error);

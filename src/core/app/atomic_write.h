@@ -26,6 +26,10 @@ struct FileOutcome {
 // and no temporary file is left behind.
 FileOutcome WriteFileAtomically(const std::string& path, std::string_view bytes);
 
+// Adds bytes at the end of the file at path (creating it when there is none) by writing the
+// whole new contents atomically: a failure leaves the file as it was, never half appended.
+FileOutcome AppendFileAtomically(const std::string& path, std::string_view bytes);
+
 // Reads the whole file at path into bytes. NotFound when there is no such file; bytes is only
 // changed on success.
 FileOutcome ReadWholeFile(const std::string& path, std::string& bytes);

@@ -135,7 +135,11 @@ class ProgrammeChecker {
         Warn("entry " + Quoted(entry) + " names a rider already in this heat: an empty gate");
       }
     }
-    if (accepted < 2) Warn("the heat line gives fewer than two riders: it runs no heat");
+    if (accepted < 2) {
+      Warn("the heat line gives fewer than two riders: it runs no heat");
+    } else if (++racedHeatLines_ > kMaxHeats) {
+      Warn("a meeting ends after 40 heats: this heat is never run");
+    }
     ++heatLinesBefore_;
   }
 
@@ -230,6 +234,7 @@ class ProgrammeChecker {
   std::vector<ScriptWarning>& warnings_;
   int line_ = 0;
   int heatLinesBefore_ = 0;
+  int racedHeatLines_ = 0;  // heat lines that give a heat of two or more riders
   bool supportReached_ = false;
 };
 

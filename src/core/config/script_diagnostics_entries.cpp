@@ -1,4 +1,5 @@
 #include <cctype>
+#include <cstdio>
 
 #include "config/script_diagnostics.h"
 #include "text/number_mask.h"
@@ -11,14 +12,13 @@ namespace {
 
 char Upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
 
-std::string Range(double low, int high) {
-  return IntText(static_cast<long long>(low)) + ".." + IntText(high);
-}
+std::string Range(int low, int high) { return IntText(low) + ".." + IntText(high); }
 
+// A number as read from an entry, for messages: whole numbers without decimals.
 std::string NumberText(double n) {
-  const long long whole = static_cast<long long>(n);
-  if (static_cast<double>(whole) == n) return IntText(whole);
-  return FormatMask(n, "0.######");
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.10g", n);
+  return buf;
 }
 
 HeatEntryCheck Result(HeatEntryForm form, bool accepted, const std::string& problem) {

@@ -4,10 +4,17 @@
 #include "config/script_loader_lines.h"
 #include "config/script_loader_passes.h"
 #include "text/checked.h"
+#include "text/encoding.h"
 
 namespace tarvolo {
 
 LoadResult LoadCompetition(MeetingState& s, const std::string& path) {
+  const std::optional<std::string> bytes = ReadScriptBytes(path);
+  // A file that cannot be opened fails like an empty one.
+  return LoadCompetitionText(s, bytes ? std::string_view(*bytes) : std::string_view());
+}
+
+LoadResult LoadCompetitionText(MeetingState& s, std::string_view fileBytes) {
   LoadResult result;
   const auto fail = [&](int line, const std::string& reason) {
     s.Script.assign(1, std::string());
@@ -17,9 +24,8 @@ LoadResult LoadCompetition(MeetingState& s, const std::string& path) {
     return result;
   };
 
-  const std::optional<std::string> text = ReadScriptText(path);
-  if (!text) return fail(0, "");
-  const std::vector<ScriptLine> lines = StoredScriptLines(*text);
+  if (fileBytes.empty()) return fail(0, "");
+  const std::vector<ScriptLine> lines = StoredScriptLines(DecodeOutsideText(fileBytes));
   const int nameIndex = NameLineIndex(lines);
   const int nameFileLine = nameIndex < 0 ? 0 : lines[static_cast<size_t>(nameIndex)].fileLine;
 

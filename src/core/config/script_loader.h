@@ -5,8 +5,10 @@
 // read into a copy of the state and committed only when the whole script has been read.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "config/script_loader_lines.h"
 #include "engine/meeting_state.h"
 
 namespace tarvolo {
@@ -31,5 +33,8 @@ struct LoadResult {
 // Expects the state reset for a new meeting (ResetForNewMeeting). On success CompName is the
 // script's display name (the caller may replace it by the menu caption).
 LoadResult LoadCompetition(MeetingState& s, const std::string& path);
+
+// The same for a script's bytes already read from its file (length zero fails as an empty file).
+LoadResult LoadCompetitionText(MeetingState& s, std::string_view fileBytes);
 
 }  // namespace tarvolo

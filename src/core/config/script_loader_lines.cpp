@@ -37,14 +37,20 @@ std::vector<ScriptLine> StoredScriptLines(std::string_view text) {
   return lines;
 }
 
-std::optional<std::string> ReadScriptText(const std::string& path) {
+std::optional<std::string> ReadScriptBytes(const std::string& path) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad() || bytes.empty()) return std::nullopt;
-  return DecodeOutsideText(bytes);
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) return std::nullopt;
+  return bytes;
+}
+
+std::optional<std::string> ReadScriptText(const std::string& path) {
+  const std::optional<std::string> bytes = ReadScriptBytes(path);
+  if (!bytes || bytes->empty()) return std::nullopt;
+  return DecodeOutsideText(*bytes);
 }
 
 std::string NameOfLine(const std::string& line) {

@@ -20,6 +20,9 @@ struct ScriptLine {
 // carriage-return/line-feed pair or a line feed alone.
 std::vector<ScriptLine> StoredScriptLines(std::string_view text);
 
+// The script file's bytes; nothing when the file cannot be opened.
+std::optional<std::string> ReadScriptBytes(const std::string& path);
+
 // The script file's bytes as UTF-8 text (UTF-8 when valid, else Windows-1252); nothing when the
 // file cannot be opened or has length zero.
 std::optional<std::string> ReadScriptText(const std::string& path);

@@ -69,6 +69,13 @@ void ValidateCompetitionRules(MeetingState& s, const HeaderSources& sources,
 
   // 3. Rider slots per group.
   if (!RidersAllowed(s.NumRiders, s.NumGroups)) {
+    if (sources.count("NumRiders") == 0) {
+      // The new meeting's 40 riders suit one group only; a script of several groups that
+      // forgets NUMRIDERS gets two riders a group.
+      warnings.push_back({0, "NUMRIDERS is not given: NumRiders " + IntText(s.NumRiders) +
+                                 " is not allowed with " + IntText(s.NumGroups) +
+                                 " group(s): 2 is used"});
+    }
     fix.Set(s.NumRiders, 2, "NumRiders",
             "is not allowed with " + IntText(s.NumGroups) + " group(s)");
   }

@@ -61,7 +61,7 @@ void ProgrammeEditor::PickTeam(int t, const TeamListTeam& team) {
 
 bool ProgrammeEditor::EnterRider(int s, std::string_view name, std::string_view avge) {
   if (s < 1 || s > kMaxRiderNo || !rows_[s].built || !rows_[s].nameEnabled) return false;
-  SetRiderNameText(s, TypeName(name, kRiderNameLength));
+  SetRiderNameText(s, TypeText(name, NameKey, kRiderNameLength));
   if (!rows_[s].avgeEnabled) return avge.empty();
   FocusAvge(s);
   std::string typed;

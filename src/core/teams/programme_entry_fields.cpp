@@ -1,7 +1,6 @@
 #include "teams/programme_entry_fields.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 
 #include "text/encoding.h"
@@ -35,18 +34,25 @@ std::optional<std::string> NameKey(std::string_view key, std::string_view textBe
   return wordStart ? UpperCase(key) : std::string(key);
 }
 
-std::string TypeName(std::string_view typed, size_t maxChars) {
+std::string TypeText(std::string_view typed, KeyFilter filter, size_t maxChars, bool* refused) {
   std::string text;
   size_t chars = 0;
-  for (size_t pos = 0; pos < typed.size() && chars < maxChars;) {
+  bool anyRefused = false;
+  for (size_t pos = 0; pos < typed.size();) {
     const size_t length =
         std::min(CharBytes(static_cast<unsigned char>(typed[pos])), typed.size() - pos);
-    if (const auto key = NameKey(typed.substr(pos, length), text)) {
-      text += *key;
-      ++chars;
-    }
+    const std::string_view key = typed.substr(pos, length);
     pos += length;
+    const std::optional<std::string> accepted =
+        static_cast<unsigned char>(key[0]) < 0x20 ? std::nullopt : filter(key, text);
+    if (!accepted || chars == maxChars) {
+      anyRefused = true;
+      continue;
+    }
+    text += *accepted;
+    ++chars;
   }
+  if (refused) *refused = anyRefused;
   return text;
 }
 

@@ -29,13 +29,17 @@ inline constexpr size_t kDateLength = 10;
 // textBeforeCaret is the box's text up to the caret.
 std::optional<std::string> NameKey(std::string_view key, std::string_view textBeforeCaret);
 
-// A whole text typed key by key into a name box: the refused characters dropped, the capitals
-// made, cut to maxChars characters.
-std::string TypeName(std::string_view typed, size_t maxChars);
-
 // Team names: "*" and "," are refused, everything else is typed in upper case; when the text
 // already holds kTeamNameLength characters only backspace is taken.
 std::optional<std::string> TeamNameKey(std::string_view key, std::string_view text);
+// A key filter: the key typed and the box's text before the caret.
+using KeyFilter = std::optional<std::string> (*)(std::string_view key, std::string_view text);
+// A whole text typed key by key into a box: refused keys (control keys among them) dropped, the
+// others changed as the filter changes them, cut to maxChars characters; *refused tells whether
+// any key was dropped. NameKey makes the capitals of a name.
+std::string TypeText(std::string_view typed, KeyFilter filter, size_t maxChars,
+                     bool* refused = nullptr);
+
 // Ctrl+V in a team name: the part of the clipboard that keeps the whole name within
 // kTeamNameLength characters once it replaces the selection.
 std::string TeamNamePaste(std::string_view clipboard, std::string_view text, size_t selectedChars);

@@ -74,6 +74,19 @@ TEST(WriteFileAtomically, ReadOnlyFolderRefusesAndKeepsThePreviousFile) {
   EXPECT_EQ(ReadBytes(path), "previous");
 }
 
+TEST(AppendFileAtomically, AddsToTheEndOrCreatesAndOnFailureKeepsTheFile) {
+  ScratchFolder folder;
+  const std::string path = folder.File("results.txt");
+  ASSERT_TRUE(AppendFileAtomically(path, "first report\r\n"));
+  ASSERT_TRUE(AppendFileAtomically(path, "second report\r\n"));
+  EXPECT_EQ(ReadBytes(path), "first report\r\nsecond report\r\n");
+  EXPECT_EQ(folder.Entries(), std::vector<std::string>{"results.txt"});
+
+  std::filesystem::create_directory(folder.File("folder.txt"));
+  EXPECT_FALSE(AppendFileAtomically(folder.File("folder.txt"), "x"));
+  EXPECT_FALSE(AppendFileAtomically(folder.File("missing/results.txt"), "x"));
+}
+
 TEST(ReadWholeFile, ReadsEveryByteAndTellsAMissingFileApart) {
   ScratchFolder folder;
   const std::string path = folder.File("data.bin");

@@ -38,6 +38,7 @@ TEST(CheckHeatEntry, FormsAndRangesOfTheEntries) {
       {&twoTeams, "A9", 0, F::Member, false},
       {&twoTeams, "A0.5", 0, F::Member, false},
       {&twoTeams, "A", 0, F::Member, false},
+      {&twoTeams, "A1e300", 0, F::Member, false},
       {&twoTeams, "AN2", 0, F::NominatedInGroup, true},
       {&twoTeams, "an2", 0, F::NominatedInGroup, true},
       {&twoTeams, "AR1", 0, F::ByAverageInGroup, true},
@@ -156,6 +157,8 @@ TEST(ScriptWarnings, EverythingIgnoredOrCorrectedIsReportedWithItsLine) {
       {"NUMTEAMS=2\r\nTFRRIDER-A1", {{2, "needs a source"}}},
       {"NUMTEAMS=2\r\nGROUPTITLE=A,Lions: A1",
        {{2, "also reads it as a heat line"}, {2, "fewer than two"}}},
+      {"NUMTEAMS=2\r\n1: A1, B1",
+       {{0, "NUMRIDERS is not given: NumRiders 40 is not allowed with 2 group(s): 2 is used"}}},
       {"NUMTEAMS=2\r\nHello there", {{2, "is no header line, directive or heat line"}}},
       {"~League Match~\r\nNUMTEAMS=2", {}},
       {"~League Match~\r\nNUMTEAMS=2\r\n~Another", {{3, "only the first line with a name"}}},
@@ -164,14 +167,37 @@ TEST(ScriptWarnings, EverythingIgnoredOrCorrectedIsReportedWithItsLine) {
     SCOPED_TRACE(c.script);
     const auto l = LoadText(c.script);
     ASSERT_TRUE(l.result.ok);
+    // Most cases leave NUMRIDERS out for brevity; its own warning is checked where expected.
+    const bool wantsMissingRiders = !c.warnings.empty() && c.warnings[0].line == 0;
+    std::vector<ScriptWarning> got;
+    for (const auto& w : l.result.warnings) {
+      if (wantsMissingRiders || w.message.find("NUMRIDERS is not given") == std::string::npos) {
+        got.push_back(w);
+      }
+    }
     std::string all;
-    for (const auto& w : l.result.warnings) all += std::to_string(w.line) + ": " + w.message + "\n";
-    ASSERT_EQ(l.result.warnings.size(), c.warnings.size()) << all;
+    for (const auto& w : got) all += std::to_string(w.line) + ": " + w.message + "\n";
+    ASSERT_EQ(got.size(), c.warnings.size()) << all;
     for (size_t i = 0; i < c.warnings.size(); ++i) {
-      EXPECT_EQ(l.result.warnings[i].line, c.warnings[i].line) << all;
-      EXPECT_NE(l.result.warnings[i].message.find(c.warnings[i].part), std::string::npos) << all;
+      EXPECT_EQ(got[i].line, c.warnings[i].line) << all;
+      EXPECT_NE(got[i].message.find(c.warnings[i].part), std::string::npos) << all;
     }
   }
+}
+
+TEST(ScriptWarnings, HeatLinesAfterTheFortiethHeatAreNeverRun) {
+  std::string script = "NUMTEAMS=2\r\nNUMRIDERS=7\r\n";
+  for (int heat = 1; heat <= 42; ++heat) {
+    script += std::to_string(heat) + ": A1, B1\r\n";
+    if (heat == 20) script += "Empty: A9\r\n";  // runs no heat, so it does not count
+  }
+  const auto l = LoadText(script);
+  ASSERT_TRUE(l.result.ok);
+  std::vector<int> never;
+  for (const auto& w : l.result.warnings) {
+    if (w.message.find("never run") != std::string::npos) never.push_back(w.line);
+  }
+  EXPECT_EQ(never, (std::vector<int>{44, 45}));
 }
 
 TEST(ScriptWarnings, AFailedLoadSaysWhichLineEndedIt) {

@@ -64,10 +64,14 @@ TEST(EntryKeys, PastingIntoATeamNameKeepsItWithinThirtyTwoCharacters) {
   }
 }
 
-TEST(EntryKeys, TypedAndPastedNames) {
-  EXPECT_EQ(TypeName("ann o'neil jr.smith", 24), "Ann O'neil Jr.Smith");
-  EXPECT_EQ(TypeName("bob*, cole", 24), "Bob Cole");
-  EXPECT_EQ(TypeName("abcdefghij", 4), "Abcd");
+TEST(EntryKeys, WholeTextsTypedKeyByKey) {
+  EXPECT_EQ(TypeText("ann o'neil jr.smith", NameKey, 24), "Ann O'neil Jr.Smith");
+  EXPECT_EQ(TypeText("bob*, cole", NameKey, 24), "Bob Cole");
+  EXPECT_EQ(TypeText("abcdefghij", NameKey, 4), "Abcd");
+  EXPECT_EQ(TypeText("north, team*", TeamNameKey, 32), "NORTH TEAM");
+  EXPECT_EQ(TypeText(std::string(40, 'a'), TeamNameKey, 40), std::string(32, 'A'));
+  const KeyFilter dateKeys = [](std::string_view key, std::string_view) { return DateKey(key); };
+  EXPECT_EQ(TypeText("1\b2/x3", dateKeys, 10), "12/3");
 }
 
 TEST(EntryAverages, TypedAveragesAsFractionsOfTheMaximum) {

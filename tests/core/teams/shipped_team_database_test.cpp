@@ -25,13 +25,13 @@ TEST(ShippedTeamDatabase, LeagueSidesPairsAndNationalSidesWithSoundAverages) {
       EXPECT_GE(average, 3.0f) << record.RecRdrName[k];
       EXPECT_LE(average, 11.0f) << record.RecRdrName[k];
     }
-    if (record.RecType == 1) {
+    if (record.RecType == 0) {
       EXPECT_GE(record.RecNumRdrs, 7) << record.RecTeamName;
     } else if (record.RecType == 2) {
       EXPECT_EQ(record.RecNumRdrs, 3) << record.RecTeamName;
     }
   }
-  EXPECT_GE(sidesOfType[1], 10);  // league sides
+  EXPECT_GE(sidesOfType[0], 10);  // league sides, for every competition
   EXPECT_GE(sidesOfType[2], 2);   // pairs
   EXPECT_GE(sidesOfType[3], 2);   // national sides
   // Already in the form the team editor writes: sorted, canonical, CR LF.
@@ -39,11 +39,13 @@ TEST(ShippedTeamDatabase, LeagueSidesPairsAndNationalSidesWithSoundAverages) {
 }
 
 TEST(ShippedTeamDatabase, TheProgrammeEditorFindsItByTheDefaultName) {
-  const TeamList league = LoadTeamList(kShippedTeams, MeetingState().TeamFile, 1);
+  // A competition without a record type of its own gets the league sides.
+  const TeamList league = LoadTeamList(kShippedTeams, MeetingState().TeamFile, 0);
   EXPECT_EQ(league.Message, "");
   EXPECT_GE(league.Teams.size(), 10u);
   for (const auto& team : league.Teams) EXPECT_NE(team.RdrAvge[7], 0.0f) << team.Name;
-  EXPECT_EQ(LoadTeamList(kShippedTeams, "TeamInfo.tdb", 2).Teams.size(), 4u);
+  // A pairs competition gets its pairs as well.
+  EXPECT_EQ(LoadTeamList(kShippedTeams, "TeamInfo.tdb", 2).Teams.size(), league.Teams.size() + 4);
 }
 
 }  // namespace

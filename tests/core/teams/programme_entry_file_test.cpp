@@ -1,0 +1,176 @@
+#include "teams/programme_entry_file.h"
+
+#include <gtest/gtest.h>
+
+namespace tarvolo {
+namespace {
+
+const CalendarDate kToday{2026, 12, 21};
+
+MeetingState LeagueMatch() {
+  MeetingState st;
+  st.NumTeams = 2;
+  st.NumGroups = 2;
+  st.ProgGroups = 2;
+  st.NumRiders = 8;
+  st.RdrRepUse = 1;
+  st.RRExtraSlot = 1;
+  return st;
+}
+
+TeamListTeam South() {
+  TeamListTeam team;
+  team.Name = "SOUTH TEAM";
+  const char* names[] = {"Rider Three", "Rider Four", "Rider Five"};
+  const float avges[] = {8.42f, 7.05f, 6.5f};
+  for (int k = 1; k <= 3; ++k) {
+    team.RdrName[k] = names[k - 1];
+    team.RdrAvge[k] = avges[k - 1];
+  }
+  return team;
+}
+
+TEST(ProgrammeFile, EntersTheWholeProgrammeAndStartsRacing) {
+  MeetingState st = LeagueMatch();
+  ProgrammeEditor ed(st);
+  ed.SetTeamList({South()});
+  const ProgrammeFileOutcome outcome = EnterProgrammeFile(
+      "' league match\r\n"
+      "# comments and blank lines are skipped\r\n"
+      "\r\n"
+      "date=12/10/98\r\n"
+      "venue=town park\r\n"
+      "title=Challenge Match\r\n"
+      "team.A=alpha\r\n"
+      "points.A=002\r\n"
+      "pick.b=south team\r\n"
+      "rider.A1=Ann Able,9.50\r\n"
+      "rider.A3=cid cole,7.50*\r\n"
+      "rider.A8=Hal Extra,5\r\n"
+      "rider.12=Tom Track,6.00\r\n"
+      "homeadv=1\r\n"
+      "startgrid=3\r\n"
+      "support.1=Sam Spare,5.00\r\n",
+      ed, kToday);
+  ASSERT_TRUE(outcome.errors.empty()) << outcome.errors[0].line << " " << outcome.errors[0].message;
+  EXPECT_TRUE(outcome.started);
+  EXPECT_EQ(st.MtgState, -1);
+  EXPECT_EQ(st.MtgDate, "12/10/1998");
+  EXPECT_EQ(st.MtgVenue, "Town Park");
+  EXPECT_EQ(st.MtgTitle, "Challenge Match");
+  EXPECT_EQ(st.GroupTitle[1], "ALPHA");
+  EXPECT_EQ(st.TeamExtraPts[1], 2);
+  EXPECT_EQ(st.GroupTitle[2], "SOUTH TEAM");
+  EXPECT_EQ(st.RiderName[9], "Rider Three");
+  EXPECT_FLOAT_EQ(st.RiderAvge[9], 8.42f / 12);
+  EXPECT_EQ(st.RiderName[1], "Ann Able");
+  EXPECT_FLOAT_EQ(st.RiderAvge[1], 9.5f / 12);
+  EXPECT_EQ(st.RiderName[3], "Cid Cole");
+  EXPECT_EQ(st.TeamRR[1][1], 3);
+  EXPECT_EQ(st.RiderName[8], "Hal Extra");
+  EXPECT_EQ(st.RiderName[12], "Tom Track");  // by rider slot: rider 4 of team 2
+  EXPECT_EQ(st.HomeAdv, 1);
+  EXPECT_EQ(st.StartGrid, 3);
+  EXPECT_EQ(st.RiderName[17], "");  // support riders wait for the support competition
+}
+
+TEST(ProgrammeFile, RefusedEntriesAreReportedByLineAndNothingStarts) {
+  struct Case {
+    const char* line;
+    const char* message;
+  } cases[] = {
+      {"rider.A3=Cid Cole,1.9",
+       "rider.A3: the average \"1.9\" is refused; Rider average (0; "
+       "2.00-12.00), \"*\" for one rider a team"},
+      {"rider.A3=Cid Cole,seven", "rider.A3: the average \"seven\" is refused"},
+      {"rider.A8=Hal Extra,5", "rider.A8: the team's extra row is in use only with R/R"},
+      {"rider.C1=Nobody,5", "rider.C1: no such row in this programme"},
+      {"rider.41=Nobody,5", "rider.41: no such row in this programme"},
+      {"rider.A2=Bob*,5", "rider.A2: \"Bob*\" does not fit the box"},
+      {"team.C=GAMMA", "team.C: no team of this programme"},
+      {"pick.B=NOBODY", "pick.B: no team \"NOBODY\" in the team list"},
+      {"points.A=-2", "points.A: \"-2\" does not fit the box"},
+      {"points.A=1000", "points.A: \"1000\" does not fit the box"},
+      {"date=32/12/9999", "date: \"32/12/9999\" is a date outside the calendar"},
+      {"date=1 Jan 98", "date: \"1 Jan 98\" does not fit the box"},
+      {"venue=Town, Park", "venue: \"Town, Park\" does not fit the box"},
+      {"title="
+       "An Extremely Long Meeting Title Indeed",
+       "title: "},
+      {"homeadv=2", "homeadv: takes 0 or 1"},
+      {"startgrid=4", "startgrid: takes 0 to 3"},
+      {"laps=4", "laps: unknown entry"},
+      {"no equals sign", "\"no equals sign\" is not key=value"},
+  };
+  for (const Case& c : cases) {
+    MeetingState st = LeagueMatch();
+    ProgrammeEditor ed(st);
+    ed.SetTeamList({South()});
+    const ProgrammeFileOutcome outcome = EnterProgrammeFile(
+        std::string("date=1/1/2000\nrider.A1=Ann,9\n") + c.line + "\n", ed, kToday);
+    ASSERT_EQ(outcome.errors.size(), 1u) << c.line;
+    EXPECT_EQ(outcome.errors[0].line, 3) << c.line;
+    EXPECT_EQ(outcome.errors[0].message.rfind(c.message, 0), 0u)
+        << c.line << " gave " << outcome.errors[0].message;
+    EXPECT_FALSE(outcome.started) << c.line;
+    EXPECT_EQ(st.MtgState, 0) << c.line;
+  }
+}
+
+TEST(ProgrammeFile, HomeAdvantageIsForTeamMeetingsOnly) {
+  MeetingState st;
+  st.NumRiders = 16;
+  ProgrammeEditor ed(st);
+  const ProgrammeFileOutcome outcome = EnterProgrammeFile("homeadv=1\n", ed, kToday);
+  ASSERT_EQ(outcome.errors.size(), 1u);
+  EXPECT_EQ(outcome.errors[0].message, "homeadv: only a team meeting has it");
+}
+
+TEST(ProgrammeFile, SupportRidersAtTheSupportCompetition) {
+  const std::string file =
+      "date=1/1/2000\nrider.A1=Ann,9\nsupport.1=Sam Spare,5.00\nsupport.2=sue spare,4\n";
+  MeetingState st = LeagueMatch();
+  {
+    ProgrammeEditor ed(st);
+    ASSERT_TRUE(EnterProgrammeFile(file, ed, kToday).started);
+  }
+  st.SupportFlag = 1;
+  st.SupportRiders = 2;
+  st.RiderName[1] = "Ann";
+  ProgrammeEditor support(st);
+  const ProgrammeFileOutcome outcome = EnterProgrammeFile(file, support, kToday);
+  ASSERT_TRUE(outcome.errors.empty()) << outcome.errors[0].message;
+  EXPECT_TRUE(outcome.started);
+  EXPECT_EQ(st.RiderName[17], "Sam Spare");
+  EXPECT_FLOAT_EQ(st.RiderAvge[17], 5.0f / 12);
+  EXPECT_EQ(st.RiderName[18], "Sue Spare");
+  EXPECT_EQ(st.RiderName[1], "Ann");
+
+  MeetingState three = LeagueMatch();
+  three.SupportFlag = 1;
+  three.SupportRiders = 1;
+  ProgrammeEditor oneRow(three);
+  const ProgrammeFileOutcome tooMany = EnterProgrammeFile(file, oneRow, kToday);
+  ASSERT_EQ(tooMany.errors.size(), 1u);
+  EXPECT_EQ(tooMany.errors[0].line, 4);
+  EXPECT_EQ(tooMany.errors[0].message, "support.2: no such row in this programme");
+}
+
+TEST(ProgrammeFile, ScratchRacingByRiderSlotsWithTodaysDate) {
+  MeetingState st;
+  st.Players[0] = 2;
+  ProgrammeEditor ed(st);
+  const ProgrammeFileOutcome outcome =
+      EnterProgrammeFile("rider.2=Ann,9\nrider.5=Bob,6\nrider.9=Cid\n", ed, kToday);
+  ASSERT_TRUE(outcome.errors.empty()) << outcome.errors[0].message;
+  EXPECT_TRUE(outcome.started);
+  EXPECT_EQ(st.MtgDate, "21/12/2026");
+  EXPECT_EQ(st.NumRiders, 3);
+  EXPECT_EQ(st.RiderName[1], "Ann");
+  EXPECT_EQ(st.RiderName[2], "Bob");
+  EXPECT_EQ(st.RiderName[3], "Cid");
+  EXPECT_EQ(st.RiderAvge[3], 0.0f);
+}
+
+}  // namespace
+}  // namespace tarvolo
