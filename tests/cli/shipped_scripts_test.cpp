@@ -86,7 +86,9 @@ std::vector<Heat> Heats(const MeetingState& s, const std::string& titlePrefix) {
   return heats;
 }
 
-std::string Ordered(const std::string& a, const std::string& b) { return a < b ? a + "|" + b : b + "|" + a; }
+std::string Ordered(const std::string& a, const std::string& b) {
+  return a < b ? a + "|" + b : b + "|" + a;
+}
 
 TEST(ShippedScripts, EachPassesCheckWithoutWarnings) {
   const std::vector<fs::path> scripts = ShippedScripts();
@@ -285,6 +287,27 @@ TEST(ShippedScripts, EachHasAProgrammeFileTheEditorTakesWhole) {
         << "line " << second.errors[0].line << ": " << second.errors[0].message;
     EXPECT_TRUE(second.started);
   }
+}
+
+// The competitions that a first start puts into the New Meeting menu name shipped scripts,
+// each under the script's own display name.
+TEST(ShippedScripts, TheFirstRunCompetitionsNameShippedScriptsByTheirDisplayNames) {
+  std::istringstream reg(ReadFile(fs::path(TARVOLO_SOURCE_DIR) / "data/default.reg"));
+  int competitions = 0;
+  for (std::string line; std::getline(reg, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.rfind("\"MenuPos", 0) != 0) continue;
+    ++competitions;
+    SCOPED_TRACE(line);
+    const size_t value = line.find("=\"");
+    ASSERT_NE(value, std::string::npos);
+    ASSERT_EQ(line.back(), '"');
+    const auto [caption, file] = SplitTwo(line.substr(value + 2, line.size() - value - 3), ",");
+    const Loaded loaded = LoadShipped(file);
+    ASSERT_TRUE(loaded.result.ok);
+    EXPECT_EQ(caption, loaded.s->CompName);
+  }
+  EXPECT_GE(competitions, 1);
 }
 
 }  // namespace
