@@ -244,7 +244,8 @@ TEST(StepMode, RunoffsWaitOnTheRunoffsLineAndRunOnePerContinue) {
     s.Runoffs = 3;
     s.Players[0] = static_cast<int16_t>(mode);
     s.Players[1] = static_cast<int16_t>(mode);
-    test::SetScript(s, {"SCORING-OFF", "Heat 1: A1, B1, A2, B2", "RUNOFFS-2", "SCORING-ON", "Heat 2: A3, B3"});
+    test::SetScript(
+        s, {"SCORING-OFF", "Heat 1: A1, B1, A2, B2", "RUNOFFS-2", "SCORING-ON", "Heat 2: A3, B3"});
     s.ScriptPos = 1;
     test::ScriptedHost host;
     Random random(21);

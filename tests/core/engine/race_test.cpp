@@ -307,7 +307,7 @@ TEST(Race, PlayersRiderExcludedAtTheStartIsReplacedInTheHeatManager) {
     EXPECT_EQ(host.heatManagerSlots, (std::vector<int>{0, 1}));
     EXPECT_EQ(s.HeatLineup[1][1], c.choose ? 6 : 1);
     EXPECT_EQ(s.RideCode(1, 1), c.code);  // his ride keeps the incident
-    EXPECT_EQ(s.RiderRides[1], 1);  // his ride is kept, replaced or not
+    EXPECT_EQ(s.RiderRides[1], 1);        // his ride is kept, replaced or not
     EXPECT_EQ(s.RideReplaced(1, 0), c.choose ? 0 : 1);
     EXPECT_EQ(s.RiderRides[6], c.choose ? 1 : 0);
   }
