@@ -68,10 +68,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!FitsBox(s.RiderName[r], tarvolo::kRiderNameLength))
       std::fprintf(stderr, "rider %d: \"%s\"\n", r, s.RiderName[r].c_str());
     FUZZ_EXPECT(FitsBox(s.RiderName[r], tarvolo::kRiderNameLength));
-    // Home advantage rides on 1.05 times the highest average.
-    FUZZ_EXPECT(s.RiderAvge[r] >= 0 && s.RiderAvge[r] <= 1.05f + 1e-6f);
   }
   for (int t = 0; t <= tarvolo::kMaxGroups; ++t) FUZZ_EXPECT(tarvolo::IsValidUtf8(s.GroupTitle[t]));
-  if (meeting.programmeErrors.empty() && !meeting.overflow) FUZZ_EXPECT(s.MtgState == 3);
+  if (!meeting.programmeErrors.empty() || !meeting.supportErrors.empty()) return 0;
+  // A programme that started holds allowed averages only (home advantage rides on 1.05 times
+  // the highest average), and its meeting ran to the end.
+  for (int r = 0; r <= tarvolo::kMaxRiderNo; ++r) {
+    if (!(s.RiderAvge[r] >= 0 && s.RiderAvge[r] <= 1.05f + 1e-6f))
+      std::fprintf(stderr, "rider %d: average %g of %d\n", r, s.RiderAvge[r], s.MaxAverage);
+    FUZZ_EXPECT(s.RiderAvge[r] >= 0 && s.RiderAvge[r] <= 1.05f + 1e-6f);
+  }
+  if (!meeting.overflow) FUZZ_EXPECT(s.MtgState == 3);
   return 0;
 }

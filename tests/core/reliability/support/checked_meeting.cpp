@@ -187,6 +187,7 @@ CheckedMeeting RunCheckedMeeting(MeetingState& s, std::string_view script,
     outcome.overflow = true;
   }
   outcome.violations = host.Violations();
+  outcome.supportErrors = host.SupportErrors();
   outcome.heats = host.Heats();
   return outcome;
 }

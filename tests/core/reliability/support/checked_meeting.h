@@ -48,6 +48,7 @@ class CheckingHost : public HeadlessHost {
 struct CheckedMeeting {
   bool loaded = false;                              // the script was accepted
   std::vector<ProgrammeFileError> programmeErrors;  // refused programme lines
+  std::vector<ProgrammeFileError> supportErrors;    // refused lines for the support riders
   std::vector<std::string> violations;              // broken invariants, heat by heat
   bool overflow = false;                            // a 16-bit total overflowed (reported)
   int heats = 0;                                    // heats run

@@ -216,7 +216,7 @@ std::string RiderName(Dice& dice) {
 }
 
 std::vector<TeamListTeam> TeamListFor(Dice& dice) {
-  std::vector<TeamListTeam> teams(1);  // team k is element k
+  std::vector<TeamListTeam> teams;
   for (int k = 1; k <= 4; ++k) {
     TeamListTeam team;
     team.Name = "LISTED TEAM "s + std::to_string(k);
