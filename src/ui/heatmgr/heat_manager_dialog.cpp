@@ -10,13 +10,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "ui/app/geometry.h"
+
 namespace tarvolo::ui {
 
 namespace {
 
-// Places are kept in twips; on screen one pixel is 15 twips.
-constexpr int kTwipsPerPixel = 15;
-int Px(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel; }
+int Px(int twips) { return TwipsToPixels(twips); }
 void Place(QWidget* w, int left, int top, int width, int height) {
   w->setGeometry(Px(left), Px(top), Px(width), Px(height));
 }
