@@ -5,8 +5,8 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QScreen>
-#include <cstdio>
 #include <QTimer>
+#include <cstdio>
 #include <string>
 #include <vector>
 

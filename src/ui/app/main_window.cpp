@@ -1,11 +1,11 @@
 #include "ui/app/main_window.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QClipboard>
-#include <QDateTime>
 #include <QFileDialog>
 #include <QFontDatabase>
 #include <QLabel>
@@ -277,8 +277,8 @@ void MainWindow::mnuFNComp_Click(int index) {
   if (index >= 1 && index <= static_cast<int>(competitions_.size())) {
     const Competition& item = competitions_[index - 1];
     caption = QString::fromStdString(item.Caption);
-    scriptPath = QString::fromStdString(ResolveScriptPath(
-        (platform::ProgramFolder() + "/Scripts").toStdString(), item.ScriptFile));
+    scriptPath = QString::fromStdString(
+        ResolveScriptPath((platform::ProgramFolder() + "/Scripts").toStdString(), item.ScriptFile));
   } else {
     index = 0;
   }
@@ -293,15 +293,15 @@ void MainWindow::mnuFNComp_Click(int index) {
 }
 
 void MainWindow::mnuMResume_Click() {
-  const QString name = QFileDialog::getOpenFileName(this, "Resume Meeting", QString(),
-                                                    kMeetingFilter);
+  const QString name =
+      QFileDialog::getOpenFileName(this, "Resume Meeting", QString(), kMeetingFilter);
   if (!name.isEmpty()) ResumeFrom(name);
 }
 
 void MainWindow::mnuMSuspend_Click() {
   const QString proposed = QString::fromStdString(ProposedSuspendFileName(state_.MtgDate));
-  const QString name = QFileDialog::getSaveFileName(this, "Suspend Meeting", proposed,
-                                                    kMeetingFilter);
+  const QString name =
+      QFileDialog::getSaveFileName(this, "Suspend Meeting", proposed, kMeetingFilter);
   if (!name.isEmpty()) SuspendTo(name);
 }
 
@@ -417,8 +417,9 @@ void MainWindow::RunStartupAction() {
 }
 
 void MainWindow::ShowAbout() {
-  QMessageBox::about(this, "About Tarvolo",
-                     QString("Tarvolo\nVersion %1.%2").arg(TARVOLO_VERSION_MAJOR).arg(TARVOLO_VERSION_MINOR));
+  QMessageBox::about(
+      this, "About Tarvolo",
+      QString("Tarvolo\nVersion %1.%2").arg(TARVOLO_VERSION_MAJOR).arg(TARVOLO_VERSION_MINOR));
 }
 
 QString MainWindow::RecoveryFilePath() { return platform::SettingsFolder() + "/recovery.mtg"; }
