@@ -1,6 +1,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
@@ -261,6 +262,11 @@ class ProgrammeEditorTest : public QObject {
     QCOMPARE(Panel(f, 2), QString("R/R"));
     QVERIFY(!Name(f, 8)->isEnabled());  // team 1's extra row
     QVERIFY(!Label(f, 8)->isEnabled());
+    // Riders 6 and 7 are the team's reserves, on grey.
+    const QColor grey(128, 128, 128);
+    for (int slot = 1; slot <= 8; ++slot) {
+      QCOMPARE(Label(f, slot)->palette().color(QPalette::Window) == grey, slot == 6 || slot == 7);
+    }
     TypeRider(f, 3, "cid cole", "7.5*");
     QVERIFY(Control<QLabel>(f, "sbrProgEditPanel2")->isEnabled());
     QCOMPARE(s.TeamRR[1][1], int16_t{3});
@@ -346,7 +352,7 @@ class ProgrammeEditorTest : public QObject {
     TypeRider(f, 2, "bob", "6");
     TypeRider(f, 5, "eve", "9");
     TypeOver(Name(f, 9), "ian");
-    Item(f, "mnuMStart")->trigger();
+    QTest::keyClick(Name(f, 9), Qt::Key_R, Qt::ControlModifier);  // Start Racing
     QCOMPARE(f.result(), int(QDialog::Accepted));
     QVERIFY(!f.isVisible());
     QCOMPARE(s.MtgState, -1);
@@ -398,7 +404,7 @@ class ProgrammeEditorTest : public QObject {
     emit edit->aboutToShow();
     QVERIFY(!Item(f, "mnuEUp")->isEnabled());
     QVERIFY(Item(f, "mnuEDown")->isEnabled());
-    Item(f, "mnuEDown")->trigger();
+    QTest::keyClick(Name(f, 1), Qt::Key_D, Qt::ControlModifier);  // Down
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Name(f, 2)));
     QCOMPARE(s.RiderName[1], std::string("Bob"));
     QCOMPARE(s.RiderName[2], std::string("Ann"));
@@ -457,6 +463,25 @@ class ProgrammeEditorTest : public QObject {
     QCOMPARE(f.result(), int(QDialog::Rejected));
     QCOMPARE(s.MtgState, 0);
     QCOMPARE(s.RiderName[1], std::string("Ann"));  // entries already written stay
+  }
+
+  void optionsOpenTheRegulationsDialogOnTheMeeting() {
+    MeetingState s = FourTeamsOfSeven();
+    s.ResUse = 0;
+    frmProgEditor f(s, kTeamFile);
+    QVERIFY(Show(f));
+    bool answered = false;
+    QTimer::singleShot(50, [&answered] {
+      QWidget* dialog = QApplication::activeModalWidget();
+      if (!dialog || dialog->objectName() != "frmRegulations") qFatal("no Regulations dialog");
+      Control<QCheckBox>(*dialog, "chkResUse1")->setChecked(false);
+      Control<QPushButton>(*dialog, "cmdOK")->click();
+      answered = true;
+    });
+    QTest::keyClick(Name(f, 1), Qt::Key_F2);
+    QVERIFY(answered);
+    QCOMPARE(s.ResUse, int16_t{6});
+    QVERIFY(f.isVisible());
   }
 
   void helpTopicComesFromTheHook() {
