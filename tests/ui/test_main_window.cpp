@@ -1,20 +1,125 @@
+#include <QAction>
+#include <QFile>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "ui/app/main_window.h"
 
+using tarvolo::MeetingMenu;
+using tarvolo::ui::MainWindow;
+
 class MainWindowTest : public QObject {
   Q_OBJECT
+
+  static QAction* Action(MainWindow& w, const char* name) { return w.findChild<QAction*>(name); }
+
  private slots:
-  void opensWithAReadOnlyResultsBox() {
-    tarvolo::ui::MainWindow window;
+  void startsWithTheMenusOfANewProgram() {
+    MainWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.windowTitle(), QString("Tarvolo"));
     auto* results = window.findChild<QPlainTextEdit*>("txtResults");
-    QVERIFY(results);
-    QVERIFY(results->isReadOnly());
+    QVERIFY(results && results->isReadOnly() && !results->isEnabled());
     QVERIFY(window.findChild<QStatusBar*>("sbrResults"));
+    struct Expect {
+      const char* name;
+      const char* caption;
+      bool visible, enabled;
+      const char* shortcut;
+    } expected[] = {
+        {"mnuFNComp0", "<Empty>", false, true, ""},
+        {"mnuFNScratch", "&Scratch Racing", true, true, ""},
+        {"mnuFSave", "&Save", true, false, "Ctrl+S"},
+        {"mnuFSaveAs", "Save &As...", true, false, ""},
+        {"mnuFPrint", "&Print...", true, false, "Ctrl+P"},
+        {"mnuFExit", "E&xit", true, true, ""},
+        {"mnuECopy", "&Copy      ", true, false, "Ctrl+C"},
+        {"mnuMResume", "&Resume...", true, true, ""},
+        {"mnuMSuspend", "&Suspend...", true, false, ""},
+        {"mnuMScratch", "S&cratch Race", false, true, ""},
+        {"mnuMSupport", "S&upport Competition", false, true, ""},
+        {"mnuMContinue", "C&ontinue...", false, true, "F9"},
+        {"mnuVTeamEdit", "&Team Editor...", true, true, "Ctrl+T"},
+        {"mnuVPrefs", "&Preferences...", true, true, "Ctrl+R"},
+        {"mnuHTopics", "&Help Topics", true, true, ""},
+        {"mnuHAbout", "&About...", true, true, ""},
+    };
+    for (const auto& e : expected) {
+      QAction* a = Action(window, e.name);
+      QVERIFY2(a, e.name);
+      QCOMPARE(a->text(), QString(e.caption));
+      QVERIFY2(a->isVisible() == e.visible, e.name);
+      // Qt counts a hidden action as disabled, so only a shown item's enabled state is checked.
+      if (e.visible) QVERIFY2(a->isEnabled() == e.enabled, e.name);
+      QCOMPARE(a->shortcut().toString(), QString(e.shortcut));
+    }
+    QVERIFY(!Action(window, "mnuFNSep")->isVisible());
+    QVERIFY(!Action(window, "mnuMSep")->isVisible());
+  }
+
+  void competitionsFillTheNewMeetingSubmenu() {
+    MainWindow window;
+    window.SetCompetitions({{"League Match", "League.cfg"}, {"Pairs", "Pairs.cfg"}});
+    QAction* first = Action(window, "mnuFNComp1");
+    QVERIFY(first);
+    QCOMPARE(first->text(), QString("League Match"));
+    QCOMPARE(first->data().toString(), QString("League.cfg"));
+    QVERIFY(Action(window, "mnuFNSep")->isVisible());
+    window.SetCompetitions({});
+    QVERIFY(!Action(window, "mnuFNComp1"));
+    QVERIFY(!Action(window, "mnuFNSep")->isVisible());
+  }
+
+  void aReportEnablesTheResultsAndSetsTheMeetingMenu() {
+    MainWindow window;
+    MeetingMenu menu;
+    menu.SepVisible = menu.ContinueVisible = menu.SuspendEnabled = menu.ContinueEnabled = true;
+    window.ReportChanged("Heading\r\nline\r\n", menu);
+    QVERIFY(window.Results()->isEnabled());
+    QVERIFY(window.Results()->toPlainText().startsWith("Heading"));
+    QVERIFY(Action(window, "mnuMContinue")->isVisible());
+    QVERIFY(!Action(window, "mnuMScratch")->isVisible());
+    QVERIFY(Action(window, "mnuMSuspend")->isEnabled());
+    window.HeatStatus("Heat 7:  Brown, Green, Black (R), White (Fx)");
+    QCOMPARE(window.StatusText(), QString("Heat 7:  Brown, Green, Black (R), White (Fx)"));
+    // Opening the File menu enables Save, Save As and Print once there is a report.
+    auto* file = window.findChild<QMenu*>("mnuFile");
+    emit file->aboutToShow();
+    QVERIFY(Action(window, "mnuFSave")->isEnabled());
+    QVERIFY(Action(window, "mnuFPrint")->isEnabled());
+  }
+
+  void saveTwiceAppendsTwoReportsAndSaveAsReplaces() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("results.txt");
+    MainWindow window;
+    window.ReportChanged("A\r\nB", MeetingMenu{});
+    QVERIFY(window.SaveResultsTo(path, true));
+    QVERIFY(window.SaveResultsTo(path, true));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("A\r\nB\r\n\r\nA\r\nB\r\n\r\n"));
+    file.close();
+    QVERIFY(window.SaveResultsTo(path, false));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("A\r\nB\r\n\r\n"));
+    QCOMPARE(window.ResultsFileName(), path);
+  }
+
+  void aFailedSaveSaysSoAndKeepsTheOldName() {
+    QTemporaryDir dir;
+    MainWindow window;
+    window.ReportChanged("A", MeetingMenu{});
+    QTimer::singleShot(0, [] {
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->inherits("QMessageBox")) w->close();
+    });
+    QVERIFY(!window.SaveResultsTo(dir.filePath("no/such/folder/r.txt"), false));
+    QVERIFY(window.ResultsFileName().isEmpty());
   }
 };
 

@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
-#include <vector>
+#include <string_view>
 
 #include "engine/meeting_host.h"
 #include "engine/meeting_state.h"
@@ -60,22 +60,26 @@ class Engine {
 
  private:
   // Interpreter: one directive; false when the word names no directive.
-  bool RunDirective(const std::string& line);
+  bool RunDirective(std::string_view line);
   // Heat lines: one entry of the entry list, into the next slot when accepted.
-  void StageEntry(const std::string& entry);
+  void StageEntry(std::string_view entry);
 
   // Race: one start (pass and laps); true when an exclusion in laps 1..3 calls for a re-run.
   void PrepareStart(SlotProgress& progress);
   void ReplaceAfterIncident(int rider);
   bool RunLaps(SlotProgress& progress);
+  // Points slotCodes_ at the open ride of every slot's rider (riders stay put after the pass).
+  void PointSlotCodes();
   void OrderFinish(const SlotProgress& progress, SlotPlaces& place);
 
   // Scoring: the second half of a heat, after the finishing order.
   void RecordHeat(const SlotPlaces& place);
   void RecordRides();
   void SendHeatStatus();
-  // Points that the mark of a ride code reads as; the marks are read once and remembered.
-  double MarkPoints(int code);
+  // Points that the mark of a ride code reads as, from the marks as RefreshMarks last read them.
+  double MarkPoints(int code) const { return code >= 0 && code <= 17 ? markPoints_[code] : 0; }
+  // Reads the points of every mark that changed since the last call.
+  void RefreshMarks();
   // Ensures every rider's coming ride has a column in the ride records.
   void EnsureRideColumns();
 
@@ -84,17 +88,21 @@ class Engine {
   Random& random_;
   bool reportEnabled_ = true;
 
-  struct CachedMark {
-    std::string mark;
-    double points = 0;
-    bool valid = false;
+  // The marks as last read, and their points. The marks never change while a meeting runs a
+  // script, so RunScript reads them once for all its heats.
+  struct MarkText {
+    uint8_t size = 0;
+    std::array<char, 15> text{};  // marks are short; a longer one is read again every time
   };
-  std::array<CachedMark, 18> markCache_{};
+  std::array<MarkText, 18> markText_{};
+  std::array<double, 18> markPoints_{};
+  bool marksRead_ = false;
+  bool inScript_ = false;
+  // Riders who stood in a slot during the pre-race pass of this heat (bit r for rider r): the
+  // only riders whose coming ride the heat can have opened.
+  uint64_t heatRiders_ = 0;
+  std::array<int16_t*, kMaxSlots + 1> slotCodes_{};
   std::string statusLine_;  // reused, so the status line costs no allocation once warm
-  std::string lineBuffer_;
-  std::vector<std::string> fields_;
-  std::vector<std::string> entries_;
-  std::vector<std::string> numberFields_;
 };
 
 }  // namespace tarvolo

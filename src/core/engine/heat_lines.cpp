@@ -1,27 +1,25 @@
 // Heat lines: a title, a colon and up to eight entries that name the riders of a heat in gate
 // order. Each entry is resolved against the current rankings and heat results.
 
-#include <cctype>
-#include <string>
+#include <string_view>
 
 #include "engine/engine.h"
+#include "engine/line_fields.h"
 #include "text/checked.h"
 #include "text/encoding.h"
 #include "text/number_reading.h"
-#include "text/split_fields.h"
 
 namespace tarvolo {
 namespace {
 
 constexpr size_t kTitleLength = 20;
 
-char UpperAt(const std::string& text, size_t i) {
-  return i < text.size() ? static_cast<char>(std::toupper(static_cast<unsigned char>(text[i])))
-                         : '\0';
+char UpperAt(std::string_view text, size_t i) {
+  return i < text.size() ? UpperAscii(text[i]) : '\0';
 }
 
-std::string_view From(const std::string& text, size_t i) {
-  return i < text.size() ? std::string_view(text).substr(i) : std::string_view();
+std::string_view From(std::string_view text, size_t i) {
+  return i < text.size() ? text.substr(i) : std::string_view();
 }
 
 // Group number of a group letter of this meeting (A = 1 ..), 0 for any other character.
@@ -76,21 +74,25 @@ Slot GroupRow(const MeetingState& s, int g, char row, double n, bool byTeamPlace
 
 void Engine::RunHeatLine() {
   const int pos = s_.ScriptPos;
-  std::string text =
-      (pos >= 1 && pos < static_cast<int>(s_.Script.size())) ? s_.Script[pos] : std::string();
-  SplitFields(text, ":", fields_, 2);
-  const std::string title = fields_[1];
-  std::string list = fields_[2];
+  const std::string_view line = (pos >= 1 && pos < static_cast<int>(s_.Script.size()))
+                                    ? std::string_view(s_.Script[pos])
+                                    : std::string_view();
+  LineFields parts(line, ':');
+  const std::string_view title = parts.Next();
+  const std::string_view list = parts.Next();
 
   if (!list.empty()) {
     for (auto& row : s_.HeatLineup) row.fill(0);
     s_.HeatSize = 0;
     s_.HeatTitle.clear();
-    if (!title.empty() && ReadNumber(title) == 0) s_.HeatTitle = FirstChars(title, kTitleLength);
+    if (!title.empty() && ReadLineNumber(title) == 0) {
+      s_.HeatTitle.assign(title);  // into the title's own storage
+      if (CharCount(title) > kTitleLength) s_.HeatTitle = FirstChars(title, kTitleLength);
+    }
 
-    SplitFields(list, ",", entries_, kMaxSlots);
+    LineFields entries(list, ',');
     for (int i = 1; i <= kMaxSlots; ++i)
-      if (!entries_[i].empty()) StageEntry(entries_[i]);
+      if (const std::string_view entry = entries.Next(); !entry.empty()) StageEntry(entry);
 
     const bool runnable = s_.HeatSize > 1 && s_.HeatNo < kMaxHeats;
     if (runnable && s_.MtgState == 1) {
@@ -102,30 +104,29 @@ void Engine::RunHeatLine() {
   s_.LastScriptPos = s_.ScriptPos;
 }
 
-void Engine::StageEntry(const std::string& entry) {
+void Engine::StageEntry(std::string_view entry) {
   const char first = UpperAt(entry, 0);
   const char second = UpperAt(entry, 1);
   Slot slot;
 
   if (const int g = GroupOfLetter(s_, first); g != 0) {
     if (IsRowLetter(second))
-      slot = GroupRow(s_, g, second, ReadNumber(From(entry, 2)), false);
+      slot = GroupRow(s_, g, second, ReadLineNumber(From(entry, 2)), false);
     else
-      slot = GroupRow(s_, g, 'n', ReadNumber(From(entry, 1)), false);
+      slot = GroupRow(s_, g, 'n', ReadLineNumber(From(entry, 1)), false);
   } else if (first == 'S' && GroupOfLetter(s_, second) != 0) {
     // The team now placed L-th: S L n and S L N/R/S/T n.
     const int team = s_.TeamOrder[GroupOfLetter(s_, second)];
     const char third = UpperAt(entry, 2);
     if (IsRowLetter(third))
-      slot = GroupRow(s_, team, third, ReadNumber(From(entry, 3)), true);
+      slot = GroupRow(s_, team, third, ReadLineNumber(From(entry, 3)), true);
     else
-      slot = GroupRow(s_, team, 'n', ReadNumber(From(entry, 2)), true);
+      slot = GroupRow(s_, team, 'n', ReadLineNumber(From(entry, 2)), true);
   } else if (first == 'S' || first == 'T') {
     // A ranking place p (one group), or place p of programme heat h.
-    std::string rest(From(entry, 1));
-    SplitFields(rest, ".", numberFields_, 2);
-    const double p = ReadNumber(numberFields_[1]);
-    const double h = ReadNumber(numberFields_[2]);
+    LineFields numbers(From(entry, 1), '.');
+    const double p = ReadLineNumber(numbers.Next());
+    const double h = ReadLineNumber(numbers.Next());
     if (h == 0) {
       if (p > 0 && p <= s_.NumRiders && s_.NumGroups == 1) {
         const int place = RoundHalfEven16(p);
@@ -147,7 +148,7 @@ void Engine::StageEntry(const std::string& entry) {
       }
     }
   } else if (first == 'R') {
-    const double n = ReadNumber(From(entry, 1));
+    const double n = ReadLineNumber(From(entry, 1));
     if (s_.NumGroups == 1 && n >= 0 && n <= s_.NumRiders) {
       slot.accepted = true;
       slot.rider = s_.AvgeOrder[RoundHalfEven16(n)];
@@ -155,7 +156,7 @@ void Engine::StageEntry(const std::string& entry) {
   } else {
     // A rider number; with several groups it counts from the end of the last group. An entry
     // that reads 0 there names nobody and is ignored.
-    const double n = ReadNumber(entry);
+    const double n = ReadLineNumber(entry);
     if (s_.NumGroups == 1) {
       if (n >= 0 && n <= kMaxRiderNo) {
         slot.accepted = true;

@@ -47,11 +47,13 @@ void Engine::RunHeat() {
     host_.ShowHeatManager(s_);
     if (s_.MtgState == 2) return;
   }
+  if (!inScript_) RefreshMarks();
   if (s_.HeatSize > kMaxSlots) s_.HeatSize = kMaxSlots;
   if (s_.HeatSize < 0) s_.HeatSize = 0;
   EnsureRideColumns();
 
   if (s_.TacSubUse == 2 && s_.CurTacSubs > 0) PickTacticalSubs();
+  heatRiders_ = 0;
 
   SlotProgress progress;
   SlotPlaces place;
@@ -60,6 +62,7 @@ void Engine::RunHeat() {
     progress.fill(0);
     place.fill(0);
     PrepareStart(progress);
+    PointSlotCodes();
     rerun = RunLaps(progress);
   } while (rerun);
   OrderFinish(progress, place);
@@ -71,11 +74,14 @@ void Engine::PrepareStart(SlotProgress& progress) {
   const float half = static_cast<float>(s_.HeatSize) / 2.0f;
   for (s_.CurSlot = 1; s_.CurSlot <= n; ++s_.CurSlot) {
     const int slot = s_.CurSlot;
-    if (ComputerManages(s_, s_.HeatLineup[slot][1]) && s_.Players[0] != 2 && s_.CurRdrRep == 1)
+    const int named = s_.HeatLineup[slot][1];
+    const bool marked = named != 0 && s_.TeamRR[s_.RiderGroup[named]][1] == named;
+    if (marked && ComputerManages(s_, named) && s_.Players[0] != 2 && s_.CurRdrRep == 1)
       PickRiderReplacement();
     s_.RideCode(0, 1) = kNoRide;  // an empty slot is judged afresh every time
 
     const int r = s_.HeatLineup[slot][1];
+    heatRiders_ |= uint64_t{1} << r;
     int16_t& code = s_.RideCode(r, ComingRide(s_, r));
     if (s_.RiderAvge[r] != 0) {
       if (code != kNoRide && code != kFinished) continue;  // out of this start already
@@ -108,13 +114,20 @@ void Engine::ReplaceAfterIncident(int rider) {
     PickReserve();
 }
 
+void Engine::PointSlotCodes() {
+  for (int slot = 1; slot <= s_.HeatSize; ++slot) {
+    const int r = s_.HeatLineup[slot][1];
+    slotCodes_[slot] = &s_.RideCode(r, ComingRide(s_, r));
+  }
+}
+
 bool Engine::RunLaps(SlotProgress& progress) {
   const int size = s_.HeatSize;
   for (int lap = 1; lap <= 4; ++lap) {
     for (int slot = 1; slot <= size; ++slot) {
-      const int r = s_.HeatLineup[slot][1];
-      int16_t& code = s_.RideCode(r, ComingRide(s_, r));
+      int16_t& code = *slotCodes_[slot];
       if (code != kFinished) continue;
+      const int r = s_.HeatLineup[slot][1];
       const float average = s_.RiderAvge[r];
       const auto x = static_cast<float>(random_.Uniform() * average);
       const auto lo = static_cast<float>(average * 0.00375);
@@ -163,27 +176,28 @@ void Engine::ResolveFall(SlotProgress& progress, int s, int lap) {
 void Engine::OrderFinish(const SlotProgress& progress, SlotPlaces& place) {
   const int size = s_.HeatSize;
   const bool teamScoring = s_.TmScoring != 0 && s_.NumTeams != 1;
+  std::array<int, kMaxSlots + 1> group{}, nonFinisher{};
+  for (int slot = 1; slot <= size; ++slot) {
+    const int r = s_.HeatLineup[slot][1];
+    group[slot] = s_.RiderGroup[r];
+    nonFinisher[slot] = NonFinisherClass(s_, r, *slotCodes_[slot]);
+  }
   auto credit = [&](int winner, int loser) {
-    if (teamScoring && s_.RiderGroup[winner] == s_.RiderGroup[loser]) return;
-    ++s_.RideCode(winner, ComingRide(s_, winner));
+    if (teamScoring && group[winner] == group[loser]) return;
+    ++*slotCodes_[winner];
   };
   for (int i = 1; i <= size; ++i) {
-    const int ri = s_.HeatLineup[i][1];
     for (int j = i + 1; j <= size; ++j) {
-      const int rj = s_.HeatLineup[j][1];
       if (progress[i] > progress[j]) {
         ++place[j];
-        credit(ri, rj);
+        credit(i, j);
       } else if (progress[j] > 0) {
         ++place[i];  // equal progress of two finishers puts the later slot ahead
-        credit(rj, ri);
+        credit(j, i);
+      } else if (nonFinisher[i] <= nonFinisher[j]) {
+        ++place[j];
       } else {
-        const int ci = NonFinisherClass(s_, ri, s_.RideCode(ri, ComingRide(s_, ri)));
-        const int cj = NonFinisherClass(s_, rj, s_.RideCode(rj, ComingRide(s_, rj)));
-        if (ci <= cj)
-          ++place[j];
-        else
-          ++place[i];
+        ++place[i];
       }
     }
   }

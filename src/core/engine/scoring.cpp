@@ -3,6 +3,7 @@
 // advance, and the result goes to the status bar.
 
 #include <algorithm>
+#include <bit>
 
 #include "engine/engine.h"
 #include "engine/lineup.h"
@@ -17,25 +18,47 @@ namespace {
 int16_t Larger(int16_t a, int16_t b) { return a > b ? a : b; }
 
 // A 16-bit total plus points, rounded halves to even; a result beyond 16 bits is an error.
-int16_t AddPoints(int16_t total, double points) { return RoundHalfEven16(total + points); }
+// Whole points, the usual case, need no rounding.
+int16_t AddPoints(int16_t total, double points) {
+  const double sum = total + points;
+  if (sum >= INT16_MIN && sum <= INT16_MAX && sum == static_cast<double>(static_cast<int>(sum)))
+    return static_cast<int16_t>(sum);
+  return RoundHalfEven16(sum);
+}
+
+// True when a short mark equals the text remembered for it (a loop: marks are a character or
+// two, too short for a call to memcmp to pay).
+bool SameMark(const std::array<char, 15>& known, const std::string& mark) {
+  if (mark.size() > known.size()) return false;
+  for (size_t i = 0; i < mark.size(); ++i)
+    if (known[i] != mark[i]) return false;
+  return true;
+}
+
+// Length of a name in characters; names are nearly always plain ASCII, counted by their bytes.
+int NameLength(const std::string& name) {
+  for (const char c : name)
+    if (static_cast<unsigned char>(c) >= 0x80) return static_cast<int>(CharCount(name));
+  return static_cast<int>(name.size());
+}
 
 }  // namespace
 
-double Engine::MarkPoints(int code) {
-  if (code < 0 || code > kLastCode) return 0;
-  CachedMark& cached = markCache_[code];
-  const std::string& mark = s_.ProgMarking[code];
-  if (!cached.valid || cached.mark != mark) {
-    cached.mark = mark;
-    cached.points = ReadNumber(mark);
-    cached.valid = true;
+void Engine::RefreshMarks() {
+  for (int code = 0; code <= kLastCode; ++code) {
+    const std::string& mark = s_.ProgMarking[code];
+    MarkText& known = markText_[code];
+    if (marksRead_ && known.size == mark.size() && SameMark(known.text, mark)) continue;
+    known.size = static_cast<uint8_t>(mark.size() <= known.text.size() ? mark.size() : 255);
+    std::copy_n(mark.begin(), std::min(mark.size(), known.text.size()), known.text.begin());
+    markPoints_[code] = ReadNumber(mark);
   }
-  return cached.points;
+  marksRead_ = true;
 }
 
 void Engine::EnsureRideColumns() {
-  int most = s_.MaxRides;
-  for (int r = 0; r <= kMaxRiderNo; ++r) most = std::max<int>(most, s_.RiderRides[r]);
+  int16_t most = s_.MaxRides;
+  for (const int16_t rides : s_.RiderRides) most = rides > most ? rides : most;
   const int columns = most + 2;
   if (s_.RideCode.Columns() < columns) s_.RideCode.Grow(columns);
   if (s_.RideBonus.Columns() < columns) s_.RideBonus.Grow(columns);
@@ -56,13 +79,13 @@ void Engine::RecordHeat(const SlotPlaces& place) {
     const int k = ComingRide(s_, r);
     // The dummy rider of an empty slot is re-judged at every slot of the pass; it is always
     // a non-starter.
-    const int c = r == 0 ? int{kNonStarter} : s_.RideCode(r, k);
+    const int c = r == 0 ? int{kNonStarter} : *slotCodes_[slot];
     const int p = place[slot] + 1;
     result[p][1] = static_cast<int16_t>(r);
     result[p][2] = static_cast<int16_t>(c);
     if (!s_.RiderName[r].empty()) {
-      int length = static_cast<int>(CharCount(s_.RiderName[r])) + 2;
-      if (c < kFinished) length += static_cast<int>(CharCount(s_.ProgMarking[c])) + 3;
+      int length = NameLength(s_.RiderName[r]) + 2;
+      if (c < kFinished) length += NameLength(s_.ProgMarking[c]) + 3;
       result[0][1] = Add16(result[0][1], length);
       result[0][2] = Add16(result[0][2], 1);
     }
@@ -93,7 +116,8 @@ void Engine::RecordHeat(const SlotPlaces& place) {
 }
 
 void Engine::RecordRides() {
-  for (int r = 1; r <= kMaxRiderNo; ++r) {
+  for (uint64_t riders = heatRiders_ & ~uint64_t{1}; riders != 0; riders &= riders - 1) {
+    const int r = std::countr_zero(riders);
     const int k = ComingRide(s_, r);
     const int code = s_.RideCode(r, k);
     const bool replaced = s_.RideReplaced(r, k) == 1;
@@ -131,7 +155,7 @@ void Engine::AwardBonusPoints() {
       const int cj = result[j][2];
       if (s_.RiderGroup[rj] != s_.RiderGroup[ri] || cj <= kFinished || rj > ownRiders) break;
       const int k = s_.RiderRides[rj];
-      const int16_t difference = RoundHalfEven16(pointsI - MarkPoints(cj));
+      const int16_t difference = AddPoints(0, pointsI - MarkPoints(cj));
       s_.RideBonus(rj, k) = difference;
       s_.RideBonus(rj, 0) = Add16(s_.RideBonus(rj, 0), difference);
       s_.MaxRiderBonus = Larger(s_.MaxRiderBonus, s_.RideBonus(rj, 0));

@@ -1,7 +1,6 @@
 #include "teams/programme_entry_fields.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 
 #include "text/encoding.h"

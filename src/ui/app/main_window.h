@@ -1,23 +1,100 @@
 #pragma once
-// frmMainWin: the program's only top-level window. It shows the results report.
+// frmMainWin: the program's only top-level window. It shows the results report of the current
+// meeting, offers the File, Edit, Meeting, View and Help menus, and is the running meeting's
+// host: the engine hands it the report, the Meeting menu and each heat's result.
 
 #include <QMainWindow>
+#include <QString>
+#include <QStringList>
+#include <vector>
 
+#include "engine/engine.h"
+#include "engine/meeting_host.h"
+#include "engine/meeting_state.h"
+#include "engine/random.h"
+
+class QAction;
+class QLabel;
+class QMenu;
 class QPlainTextEdit;
 class QStatusBar;
 
 namespace tarvolo::ui {
 
-class MainWindow : public QMainWindow {
+// One entry of the New Meeting submenu: the caption and the script file it loads.
+struct CompetitionItem {
+  QString Caption;
+  QString ScriptFile;
+};
+
+class MainWindow : public QMainWindow, public MeetingHost {
   Q_OBJECT
  public:
   explicit MainWindow(QWidget* parent = nullptr);
+  ~MainWindow() override;
 
+  MeetingState& State() { return state_; }
+  Engine& MeetingEngine() { return engine_; }
   QPlainTextEdit* Results() const { return txtResults_; }
+  QString StatusText() const;
+
+  // Fills the New Meeting submenu and splits it into columns for the screen.
+  void SetCompetitions(const std::vector<CompetitionItem>& items);
+
+  // Shows a report and Meeting menu exactly as the engine would hand them over.
+  void ShowReport(const QString& report, const MeetingMenu& menu);
+
+  // Save and Save As with a given file (the menu handlers ask for the name first).
+  bool SaveResultsTo(const QString& fileName, bool append);
+  QString ResultsFileName() const { return resultsFile_; }
+
+  // MeetingHost
+  void ShowHeatManager(MeetingState& state) override;
+  bool ShowProgrammeEditor(MeetingState& state, bool supportMode) override;
+  void ReportChanged(const std::string& report, const MeetingMenu& menu) override;
+  void MenuChanged(const MeetingMenu& menu) override;
+  void HeatStatus(const std::string& line) override;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+
+ private slots:
+  void mnuFile_Click();
+  void mnuFSave_Click();
+  void mnuFSaveAs_Click();
+  void mnuFPrint_Click();
+  void mnuEdit_Click();
+  void mnuECopy_Click();
+  void mnuMScratch_Click();
+  void mnuMContinue_Click();
 
  private:
+  void BuildMenus();
+  QAction* AddAction(QMenu* menu, const char* objectName, const QString& caption);
+  void ApplyMeetingMenu(const MeetingMenu& menu);
+  void RecordNormalGeometry();
+  // Runs one engine step, showing a 16-bit overflow or other failure in a message box.
+  template <class Step>
+  void RunEngineStep(Step step);
+
+  MeetingState state_;
+  Random random_;
+  Engine engine_{state_, *this, random_};
+
   QPlainTextEdit* txtResults_ = nullptr;
   QStatusBar* sbrResults_ = nullptr;
+  QLabel* statusText_ = nullptr;
+  QMenu* mnuFNew_ = nullptr;
+  std::vector<QAction*> mnuFNComp_;
+  QAction* mnuFNSep_ = nullptr;
+  QAction *mnuFSave_ = nullptr, *mnuFSaveAs_ = nullptr, *mnuFPrint_ = nullptr;
+  QAction* mnuECopy_ = nullptr;
+  QAction *mnuMResume_ = nullptr, *mnuMSuspend_ = nullptr, *mnuMSep_ = nullptr;
+  QAction *mnuMScratch_ = nullptr, *mnuMSupport_ = nullptr, *mnuMContinue_ = nullptr;
+
+  QString resultsFile_;  // remembered by Save and Save As for the life of the window
+  bool printToFile_ = false;
 };
 
 }  // namespace tarvolo::ui

@@ -8,6 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "app/settings.h"
+#include "config/new_meeting_reset.h"
+#include "config/rider_groups.h"
+#include "config/script_loader.h"
 #include "config/start_racing.h"
 #include "engine/engine.h"
 #include "engine/headless_host.h"
@@ -230,6 +234,28 @@ TEST(Meeting, IndividualMeetingOfSixteenRiders) {
     EXPECT_EQ(s.RiderAbsent[16], 1);
     EXPECT_EQ(s.RiderRides[16], 5);
     for (int k = 1; k <= 5; ++k) EXPECT_EQ(s.RideCode(16, k), kNonStarter);
+    if (HasFailure()) break;
+  }
+}
+
+TEST(Meeting, ShippedLeagueScriptLoadsAndRunsToTheEnd) {
+  for (uint64_t seed = 1; seed <= 50; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    MeetingState s;
+    s.DefProgMarking = BuiltInProgMarking();
+    ResetForNewMeeting(s);
+    ASSERT_TRUE(
+        LoadCompetition(s, std::string(TARVOLO_SOURCE_DIR) + "/data/Scripts/League.cfg").ok);
+    ASSERT_EQ(s.NumTeams, 2);
+    for (int r = 1; r <= s.NumGroups * s.NumRiders; ++r) {
+      s.RiderName[r] = "Rider " + std::to_string(r);
+      s.RiderAvge[r] = 0.3f + 0.05f * static_cast<float>(r % 9);
+    }
+    BuildRiderGroups(s);
+    HeadlessHost host;
+    RunMeeting(s, seed, host);
+    ASSERT_GT(s.HeatNo, 0);
+    ExpectConsistent(s, s.HeatNo);
     if (HasFailure()) break;
   }
 }

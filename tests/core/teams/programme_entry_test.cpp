@@ -246,6 +246,30 @@ TEST(ProgrammeEntry, PickingATeamFillsItsRows) {
   EXPECT_EQ(st.GroupTitle[2], "VISITORS");
 }
 
+TEST(ProgrammeEntry, PickingATeamFillsTheExtraRowOnlyForTheNextMark) {
+  MeetingState st = ReplacementMeeting();
+  ProgrammeEditor ed(st);
+  TeamListTeam eight;
+  eight.Name = "EIGHT";
+  for (int k = 1; k <= 8; ++k) {
+    eight.RdrName[k] = "Rider " + std::to_string(k);
+    eight.RdrAvge[k] = 6;
+  }
+  eight.RdrAvge[8] = 0;  // its average box stays empty, so only the name box changes
+  ed.SetTeamList({eight});
+  ed.PickTeam(1, 0);
+  EXPECT_EQ(ed.Row(8).name, "Rider 8");
+  EXPECT_EQ(ed.Row(8).avge, "");
+  EXPECT_FALSE(ed.Row(8).nameEnabled);
+  EXPECT_FALSE(ed.Row(8).avgeEnabled);
+  EXPECT_EQ(st.RiderName[8], "");
+  EXPECT_EQ(st.RiderAvge[8], 0.0f);
+  TypeAverage(ed, 2, "6*");
+  EXPECT_EQ(st.RiderName[8], "Rider 8");
+  EXPECT_EQ(st.RiderAvge[8], 0.0f);
+  EXPECT_TRUE(ed.Row(8).avgeEnabled);
+}
+
 TEST(ProgrammeEntry, PickingATeamScalesItsAveragesAndSortsTheChooser) {
   MeetingState st = TeamMeeting(2, 7);
   st.MaxAverage = 9;

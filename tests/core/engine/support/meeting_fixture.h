@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/settings.h"
 #include "config/rider_groups.h"
 #include "config/start_racing.h"
 #include "engine/meeting_state.h"
@@ -24,7 +25,7 @@ inline MeetingState Meeting(int teams, int groups, int riders, float average = 0
   s.NumGroups = static_cast<int16_t>(groups);
   s.ProgGroups = s.NumGroups;
   s.NumRiders = static_cast<int16_t>(riders);
-  s.DefProgMarking = BuiltInMarks();
+  s.DefProgMarking = BuiltInProgMarking();
   s.StartGrid = 3;  // all gates equal
   s.TacSubPts = 6;
   for (int r = 1; r <= groups * riders && r <= kMaxRiderNo; ++r) {

@@ -1,0 +1,61 @@
+#pragma once
+// Fields of a script line read in place: the text between delimiters, trimmed of spaces, the
+// way SplitFields cuts them, but as views into the line, so that walking the script allocates
+// nothing. Used where every line of every meeting passes through.
+
+#include <string_view>
+
+#include "text/number_reading.h"
+
+namespace tarvolo {
+
+class LineFields {
+ public:
+  LineFields(std::string_view text, char delimiter) : rest_(text), delimiter_(delimiter) {}
+
+  // The next field, trimmed of spaces; empty once the text is used up.
+  std::string_view Next() {
+    if (rest_.empty()) return {};
+    const size_t at = rest_.find(delimiter_);
+    std::string_view field = rest_.substr(0, at);
+    rest_ = at == std::string_view::npos ? std::string_view() : rest_.substr(at + 1);
+    return Trim(field);
+  }
+
+  static std::string_view Trim(std::string_view text) {
+    const size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+  }
+
+ private:
+  std::string_view rest_;
+  char delimiter_;
+};
+
+// ASCII upper case of one character: script words, keywords and group letters are ASCII.
+constexpr char UpperAscii(char c) {
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+// True when text equals upperName without regard to ASCII case.
+constexpr bool EqualsNoCase(std::string_view text, std::string_view upperName) {
+  if (text.size() != upperName.size()) return false;
+  for (size_t i = 0; i < text.size(); ++i)
+    if (UpperAscii(text[i]) != upperName[i]) return false;
+  return true;
+}
+
+// A number of a script line by the number-reading rule. Plain digits, nearly every number a
+// script holds, are read on the spot.
+inline double ReadLineNumber(std::string_view text) {
+  if (text.empty() || text.size() > 4) return ReadNumber(text);
+  int value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return ReadNumber(text);
+    value = value * 10 + (c - '0');
+  }
+  return value;
+}
+
+}  // namespace tarvolo

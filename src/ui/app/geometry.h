@@ -1,0 +1,24 @@
+#pragma once
+// Window geometry is kept in twips (1/1440 inch); on screen one pixel is 15 twips and Qt scales
+// for high-DPI screens.
+
+#include <QFont>
+#include <algorithm>
+#include <cstdint>
+
+namespace tarvolo::ui {
+
+constexpr int kTwipsPerPixel = 15;
+
+inline int TwipsToPixels(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel; }
+inline int PixelsToTwips(int pixels) { return pixels * kTwipsPerPixel; }
+
+// A twips figure as the settings keep it: 16 bits, so a very large screen is held at the limit.
+inline int16_t TwipsValue(int twips) {
+  return static_cast<int16_t>(std::clamp(twips, -32768, 32767));
+}
+
+// "Courier New" at the given size when it is installed, otherwise the system's fixed-pitch font.
+QFont FixedPitchFont(int pointSize);
+
+}  // namespace tarvolo::ui
