@@ -21,7 +21,7 @@
 using tarvolo::MeetingState;
 using tarvolo::ui::FormClientSize;
 using tarvolo::ui::frmProgEditor;
-using tarvolo::ui::TwipsPx;
+using tarvolo::ui::TwipsToPixels;
 
 namespace {
 
@@ -145,22 +145,23 @@ class ProgrammeEditorTest : public QObject {
     QCOMPARE(f.windowTitle(), QString("Programme Editor : Test Cup"));
     QCOMPARE(f.size(), FormClientSize(6800, 6070));
     // Teams 1 and 2 on the left, 3 and 4 on the right; team 2's rows are slots 8..14.
-    QCOMPARE(Chooser(f, 1)->pos(), QPoint(TwipsPx(90), TwipsPx(360)));
-    QCOMPARE(Chooser(f, 3)->pos(), QPoint(TwipsPx(3395), TwipsPx(360)));
-    QCOMPARE(Control<QLineEdit>(f, "txtTmPts3")->pos(), QPoint(TwipsPx(3395 + 2835), TwipsPx(360)));
-    QCOMPARE(Chooser(f, 4)->x(), TwipsPx(3395));
-    QCOMPARE(Chooser(f, 2)->x(), TwipsPx(90));
+    QCOMPARE(Chooser(f, 1)->pos(), QPoint(TwipsToPixels(90), TwipsToPixels(360)));
+    QCOMPARE(Chooser(f, 3)->pos(), QPoint(TwipsToPixels(3395), TwipsToPixels(360)));
+    QCOMPARE(Control<QLineEdit>(f, "txtTmPts3")->pos(),
+             QPoint(TwipsToPixels(3395 + 2835), TwipsToPixels(360)));
+    QCOMPARE(Chooser(f, 4)->x(), TwipsToPixels(3395));
+    QCOMPARE(Chooser(f, 2)->x(), TwipsToPixels(90));
     QCOMPARE(Label(f, 8)->text(), QString("1:"));
     QCOMPARE(Label(f, 14)->text(), QString("7:"));
-    QCOMPARE(Label(f, 8)->y(), Chooser(f, 2)->y() + TwipsPx(315));
-    QCOMPARE(Name(f, 8)->x(), TwipsPx(90 + 375));
-    QCOMPARE(Avge(f, 8)->x(), TwipsPx(90 + 2655));
+    QCOMPARE(Label(f, 8)->y(), Chooser(f, 2)->y() + TwipsToPixels(315));
+    QCOMPARE(Name(f, 8)->x(), TwipsToPixels(90 + 375));
+    QCOMPARE(Avge(f, 8)->x(), TwipsToPixels(90 + 2655));
     QVERIFY(Name(f, 28)->isVisible());
     QVERIFY(!f.findChild<QLineEdit*>("txtRdrName29"));
     // A row's average box waits for its rider's name.
     QVERIFY(!Avge(f, 1)->isEnabled());
     // Date, venue and title on one line.
-    QCOMPARE(Control<QLineEdit>(f, "txtTitle")->pos(), QPoint(TwipsPx(3360), 0));
+    QCOMPARE(Control<QLineEdit>(f, "txtTitle")->pos(), QPoint(TwipsToPixels(3360), 0));
     QVERIFY(!Item(f, "mnuMStart")->isEnabled());
     QCOMPARE(s.MtgState, 0);
     // The chooser lists the suiting teams sorted, each leading back to its team-list number.
@@ -342,8 +343,8 @@ class ProgrammeEditorTest : public QObject {
     QVERIFY(Show(f));
     QCOMPARE(f.windowTitle(), QString("Programme Editor : Scratch Racing"));
     QCOMPARE(f.size(), FormClientSize(6800, 7075));
-    QCOMPARE(Label(f, 21)->pos(), QPoint(TwipsPx(3395), TwipsPx(360)));
-    QCOMPARE(Label(f, 1)->pos(), QPoint(TwipsPx(90), TwipsPx(360)));
+    QCOMPARE(Label(f, 21)->pos(), QPoint(TwipsToPixels(3395), TwipsToPixels(360)));
+    QCOMPARE(Label(f, 1)->pos(), QPoint(TwipsToPixels(90), TwipsToPixels(360)));
     QVERIFY(Item(f, "mnuOStartGrid")->isVisible());
     for (const char* hidden :
          {"mnuORegulations", "mnuOPlayers", "mnuOSep", "mnuOHomeAdv", "mnuOInteractive"}) {

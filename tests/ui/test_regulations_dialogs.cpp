@@ -15,7 +15,7 @@ using tarvolo::ui::FormClientSize;
 using tarvolo::ui::frmPlayers;
 using tarvolo::ui::frmRegulations;
 using tarvolo::ui::frmStartGrid;
-using tarvolo::ui::TwipsPx;
+using tarvolo::ui::TwipsToPixels;
 
 namespace {
 
@@ -107,9 +107,12 @@ class RegulationsDialogsTest : public QObject {
     QVERIFY(Show(d));
     QCOMPARE(d.windowTitle(), QString("Regulations"));
     QCOMPARE(d.size(), FormClientSize(3165, 1860));
-    QCOMPARE(Control<QPushButton>(d, "cmdOK")->pos(), QPoint(TwipsPx(2025), TwipsPx(180)));
-    QCOMPARE(Control<QPushButton>(d, "cmdCancel")->pos(), QPoint(TwipsPx(2025), TwipsPx(585)));
-    QCOMPARE(Control<QPushButton>(d, "cmdHelp")->pos(), QPoint(TwipsPx(2025), TwipsPx(990)));
+    QCOMPARE(Control<QPushButton>(d, "cmdOK")->pos(),
+             QPoint(TwipsToPixels(2025), TwipsToPixels(180)));
+    QCOMPARE(Control<QPushButton>(d, "cmdCancel")->pos(),
+             QPoint(TwipsToPixels(2025), TwipsToPixels(585)));
+    QCOMPARE(Control<QPushButton>(d, "cmdHelp")->pos(),
+             QPoint(TwipsToPixels(2025), TwipsToPixels(990)));
     QCOMPARE(Control<QPushButton>(d, "cmdHelp")->text(), QString("&Help"));
     QVERIFY(Control<QPushButton>(d, "cmdOK")->isDefault());
     QVERIFY(Frame(d, "fraResUse")->isVisible());
@@ -129,8 +132,8 @@ class RegulationsDialogsTest : public QObject {
       QVERIFY2(!Frame(d, hidden)->isVisible(), hidden);
     }
     // The buttons in a row 900 twips above the bottom edge.
-    QCOMPARE(Control<QPushButton>(d, "cmdOK")->y(), TwipsPx(2835 - 900));
-    QCOMPARE(Control<QPushButton>(d, "cmdCancel")->y(), TwipsPx(2835 - 900));
+    QCOMPARE(Control<QPushButton>(d, "cmdOK")->y(), TwipsToPixels(2835 - 900));
+    QCOMPARE(Control<QPushButton>(d, "cmdCancel")->y(), TwipsToPixels(2835 - 900));
     QVERIFY(Control<QPushButton>(d, "cmdOK")->x() < Control<QPushButton>(d, "cmdCancel")->x());
   }
 
@@ -302,7 +305,7 @@ class RegulationsDialogsTest : public QObject {
       QCOMPARE(Frame(d, QString("fraPlayers%1").arg(t))->isVisible(), t <= 4);
     }
     QCOMPARE(Frame(d, "fraPlayers3")->title(), QString("Team 3:"));
-    QCOMPARE(Frame(d, "fraPlayers3")->size(), QSize(TwipsPx(1410), TwipsPx(780)));
+    QCOMPARE(Frame(d, "fraPlayers3")->size(), QSize(TwipsToPixels(1410), TwipsToPixels(780)));
     QVERIFY(Control<QRadioButton>(d, "optPlayers2")->isChecked());  // team 1: player
     QVERIFY(Control<QRadioButton>(d, "optPlayers5")->isChecked());  // team 3: computer
     // Two columns of two.

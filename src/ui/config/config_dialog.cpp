@@ -4,11 +4,17 @@
 #include <QPushButton>
 #include <QShortcut>
 
+#include "ui/app/help_viewer.h"
+
 namespace tarvolo::ui {
 
+HelpHook ProgramHelp() {
+  return [](QWidget* window, int topic) { ShowHelpTopic(window, topic); };
+}
+
 void PlaceTwips(QWidget* widget, const TwipRect& rect) {
-  widget->setGeometry(TwipsPx(rect.left), TwipsPx(rect.top), TwipsPx(rect.width),
-                      TwipsPx(rect.height));
+  widget->setGeometry(TwipsToPixels(rect.left), TwipsToPixels(rect.top), TwipsToPixels(rect.width),
+                      TwipsToPixels(rect.height));
 }
 
 bool LosesFocus(const QFocusEvent* event) {
@@ -16,8 +22,8 @@ bool LosesFocus(const QFocusEvent* event) {
 }
 
 QSize FormClientSize(int widthTwips, int heightTwips) {
-  return QSize(TwipsPx(widthTwips - 2 * kFormBorderTwips),
-               TwipsPx(heightTwips - kFormCaptionTwips - 2 * kFormBorderTwips));
+  return QSize(TwipsToPixels(widthTwips - 2 * kFormBorderTwips),
+               TwipsToPixels(heightTwips - kFormCaptionTwips - 2 * kFormBorderTwips));
 }
 
 void SizeFormTwips(QWidget* form, int widthTwips, int heightTwips) {

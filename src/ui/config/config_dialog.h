@@ -7,18 +7,19 @@
 #include <functional>
 
 #include "teams/programme_rows.h"
+#include "ui/app/geometry.h"
 
 class QFocusEvent;
 class QPushButton;
 
 namespace tarvolo::ui {
 
-// Shows help topic `topic` for the window that asks.
+// Shows help topic `topic` for the window that asks; the program's help viewer unless a caller
+// (a test) puts another in.
 using HelpHook = std::function<void(QWidget*, int)>;
+HelpHook ProgramHelp();
 
-// Places are kept in twips; on screen one pixel is 15 twips.
-inline constexpr int kFormTwipsPerPixel = 15;
-inline int TwipsPx(int twips) { return (twips + kFormTwipsPerPixel / 2) / kFormTwipsPerPixel; }
+// Places a control at a rectangle given in twips.
 void PlaceTwips(QWidget* widget, const TwipRect& rect);
 
 // A form's size in twips counts its border and title bar; Qt sizes the client area inside them.
@@ -40,7 +41,10 @@ class ConfigDialog : public QDialog {
   ConfigDialog(const char* objectName, const char* caption, const char* helpCaption, int helpTopic,
                QWidget* parent);
 
-  void SetHelpHook(HelpHook hook) { help_ = std::move(hook); }
+  // An empty hook keeps the program's help.
+  void SetHelpHook(HelpHook hook) {
+    if (hook) help_ = std::move(hook);
+  }
   int HelpTopic() const { return helpTopic_; }
 
  protected:
@@ -53,7 +57,7 @@ class ConfigDialog : public QDialog {
   void ShowHelp();
 
   int helpTopic_;
-  HelpHook help_;
+  HelpHook help_ = ProgramHelp();
   QPushButton* cmdOK_ = nullptr;
   QPushButton* cmdCancel_ = nullptr;
   QPushButton* cmdHelp_ = nullptr;

@@ -210,7 +210,7 @@ void frmProgEditor::BuildStatusBar() {
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   }
   const ProgrammeLayout& layout = editor_.Layout();
-  panelHint_->setFixedWidth(TwipsPx(layout.statusPanel1Width));
+  panelHint_->setFixedWidth(TwipsToPixels(layout.statusPanel1Width));
   sbrProgEdit_->addWidget(panelHint_);
   sbrProgEdit_->addWidget(panelReplacement_, 1);
   if (layout.replacementPanelShown) panelReplacement_->setText(QString(kReplacementText.data()));
@@ -221,7 +221,7 @@ void frmProgEditor::PlaceForm() {
   setWindowTitle(QString::fromStdString(layout.caption));
   const QSize client = FormClientSize(layout.width, layout.height);
   setFixedSize(client);
-  const int menuHeight = TwipsPx(kMenuBarTwips);
+  const int menuHeight = TwipsToPixels(kMenuBarTwips);
   menuBar_->setGeometry(0, 0, client.width(), menuHeight);
   client_->setGeometry(0, menuHeight, client.width(), client.height() - menuHeight);
   PlaceTwips(txtDate_, layout.date);

@@ -24,8 +24,10 @@ class QStatusBar;
 
 namespace tarvolo::ui {
 
-// What the editor asks of the rest of the program.
+// What the editor asks of the rest of the program: the program's help viewer and About box
+// unless a caller (a test) puts others in.
 struct ProgrammeEditorHooks {
+  ProgrammeEditorHooks();
   HelpHook help;                               // a numbered topic (F1, Help menu, the dialogs)
   std::function<void(QWidget*)> helpContents;  // Help > Help Topics
   std::function<void(QWidget*)> about;         // Help > About...

@@ -13,6 +13,8 @@
 
 #include "teams/programme_entry_fields.h"
 #include "teams/team_database.h"
+#include "ui/app/about_dialog.h"
+#include "ui/app/help_viewer.h"
 #include "ui/config/players_dialog.h"
 #include "ui/config/regulations_dialog.h"
 #include "ui/config/start_grid_dialog.h"
@@ -39,6 +41,11 @@ QMenu* Menu(QMenuBar* bar, const char* name, const char* caption) {
 bool ClipboardHasText() { return !QApplication::clipboard()->text().isEmpty(); }
 
 }  // namespace
+
+ProgrammeEditorHooks::ProgrammeEditorHooks()
+    : help(ProgramHelp()),
+      helpContents([](QWidget* window) { ShowHelpContents(window); }),
+      about([](QWidget* window) { ShowAbout(window); }) {}
 
 void frmProgEditor::BuildMenus() {
   menuBar_ = new QMenuBar(this);
