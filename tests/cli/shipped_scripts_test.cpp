@@ -171,20 +171,23 @@ TEST(ShippedScripts, TogetherTheyShowEveryKeywordDirectiveAndEntryForm) {
   }
 }
 
-TEST(ShippedScripts, IndividualChampionshipGridMeetsEveryRiderOnce) {
+TEST(ShippedScripts, IndividualChampionshipGridMeetsEveryRiderOnceFromEveryGate) {
   const Loaded loaded = LoadShipped("Individual.cfg");
   const std::vector<Heat> heats = Heats(*loaded.s, "Heat ");
   ASSERT_EQ(heats.size(), 20u);
   std::map<std::string, int> meetings, rides;
+  std::map<std::string, std::set<size_t>> gates;
   for (const Heat& heat : heats) {
     ASSERT_EQ(heat.gates.size(), 4u) << heat.title;
     for (size_t i = 0; i < 4; ++i) {
       ++rides[heat.gates[i]];
+      gates[heat.gates[i]].insert(i + 1);
       for (size_t j = i + 1; j < 4; ++j) ++meetings[Ordered(heat.gates[i], heat.gates[j])];
     }
   }
   EXPECT_EQ(rides.size(), 16u);
   for (const auto& [rider, count] : rides) EXPECT_EQ(count, 5) << rider;
+  for (const auto& [rider, used] : gates) EXPECT_EQ(used.size(), 4u) << rider;
   EXPECT_EQ(meetings.size(), 16u * 15u / 2u);
   for (const auto& [pair, count] : meetings) EXPECT_EQ(count, 1) << pair;
 }
