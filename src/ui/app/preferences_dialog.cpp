@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -338,7 +339,12 @@ void PreferencesDialog::Connect() {
 }
 
 bool PreferencesDialog::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::FocusOut) {
+  // A box is left when the focus moves to another control of the dialog, not when another
+  // window (the help, a file dialog) becomes active.
+  const auto* focus =
+      event->type() == QEvent::FocusOut ? static_cast<QFocusEvent*>(event) : nullptr;
+  if (focus && focus->reason() != Qt::ActiveWindowFocusReason &&
+      focus->reason() != Qt::PopupFocusReason) {
     if (watched == txtMaxAvge_) {
       LeaveMaxAvge(form_);
     } else if (watched == txtProgMarking_) {
