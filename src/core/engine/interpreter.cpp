@@ -1,6 +1,8 @@
 // The script interpreter: walks the script from ScriptPos, runs directives and heat lines, and
 // stops where the meeting waits for the user or is over.
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "engine/engine.h"
@@ -19,7 +21,8 @@ void Engine::RunScript() {
     ~InScript() { flag = was; }
   } inScript{inScript_, inScript_};
   inScript_ = true;
-  const int last = static_cast<int>(s_.Script.size()) - 1;
+  // ScriptPos is a 16-bit number: a script longer than it can count ends at its 32767th line.
+  const int last = std::min<int>(static_cast<int>(s_.Script.size()) - 1, INT16_MAX);
   do {
     if (s_.RunoffsPending < 1) {
       const int p = s_.ScriptPos;
