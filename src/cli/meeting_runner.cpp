@@ -67,6 +67,9 @@ std::vector<ProgrammeFileError> RunComputerMeeting(MeetingState& s, const Progra
 
   ProgrammeFileHost host(input);
   Engine engine(s, host, random);
+  // Nobody watches the report while the meeting runs; it is built once, from the state, at the
+  // end.
+  engine.SetReportEnabled(false);
   StartRacing(engine);
   // Meeting > Support Competition, chosen for as long as the menu offers it: with support
   // riders once, without them once for every line of the support programme.

@@ -33,7 +33,8 @@ struct ProgrammeInput {
 // Runs the meeting whose competition is loaded in s (ResetForNewMeeting, LoadCompetition) to
 // the end of its script, support competition included. Returns the refused lines of the
 // programme file; when there are any, racing stops where they were found (before the first
-// heat, or before the support programme). The engine's errors (OverflowError) propagate.
+// heat, or before the support programme). The engine's errors (OverflowError) propagate. No
+// report is built on the way (BuildReport makes it from the state afterwards).
 std::vector<ProgrammeFileError> RunComputerMeeting(MeetingState& s, const ProgrammeInput& input,
                                                    Random& random);
 
