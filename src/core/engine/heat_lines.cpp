@@ -85,8 +85,10 @@ void Engine::RunHeatLine() {
     for (auto& row : s_.HeatLineup) row.fill(0);
     s_.HeatSize = 0;
     s_.HeatTitle.clear();
-    if (!title.empty() && ReadLineNumber(title) == 0)
-      s_.HeatTitle = FirstChars(title, kTitleLength);
+    if (!title.empty() && ReadLineNumber(title) == 0) {
+      s_.HeatTitle.assign(title);  // into the title's own storage
+      if (CharCount(title) > kTitleLength) s_.HeatTitle = FirstChars(title, kTitleLength);
+    }
 
     LineFields entries(list, ',');
     for (int i = 1; i <= kMaxSlots; ++i)
