@@ -267,6 +267,23 @@ class PreferencesDialogTest : public QObject {
     QCOMPARE(state.DefMaxAvge, int16_t(15));
   }
 
+  void anotherWindowTakingTheFocusLeavesNoBox() {
+    MeetingState state = SampleSettings();
+    std::vector<Competition> competitions;
+    PreferencesDialog dialog(state, competitions);
+    Show(&dialog);
+    auto* box = Find<QLineEdit>(&dialog, "txtMaxAvge");
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, "0");
+    QFocusEvent toHelp(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(box, &toHelp);
+    QCOMPARE(box->text(), QString("0"));
+    QFocusEvent toNextControl(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(box, &toNextControl);
+    QCOMPARE(box->text(), QString("15"));
+  }
+
   void competitionsListThroughItsButtons() {
     MeetingState state = SampleSettings();
     std::vector<Competition> competitions = SampleCompetitions();
