@@ -302,6 +302,18 @@ class ProgrammeEditorTest : public QObject {
     QCOMPARE(s.RiderAvge[1], 0.0f);
     QVERIFY(Item(f, "mnuMStart")->isEnabled());
     QVERIFY(Item(f, "mnuOPlayers")->isEnabled());
+
+    // Nor by clicking into another rider's allowed average: the focus comes back and the
+    // commands stay blocked.
+    TypeRider(f, 2, "bob", "6");
+    FocusOn(Name(f, 3));
+    FocusOn(Avge(f, 1));
+    TypeOver(Avge(f, 1), "1.9");
+    FocusOn(Avge(f, 2));
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Avge(f, 1)));
+    QCOMPARE(Avge(f, 2)->text(), QString("06.00"));
+    QVERIFY(!Item(f, "mnuMStart")->isEnabled());
+    QVERIFY(!Item(f, "mnuOPlayers")->isEnabled());
   }
 
   void anAsteriskMarksRiderReplacementAndBringsInTheExtraRow() {
