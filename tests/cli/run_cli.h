@@ -22,11 +22,22 @@ struct CliRun {
   std::string out, err;
 };
 
-// A fresh path in the temporary folder, unique to this test process.
+// A fresh path in the temporary folder, unique to this test process; whatever it names is
+// removed when the process ends.
 inline std::filesystem::path TempPath(const std::string& name) {
+  struct Created {
+    std::vector<std::filesystem::path> paths;
+    ~Created() {
+      std::error_code ignored;
+      for (const auto& path : paths) std::filesystem::remove_all(path, ignored);
+    }
+  };
+  static Created created;
   static std::atomic<int> counter{0};
-  return std::filesystem::temp_directory_path() /
-         ("tarvolo_run_" + std::to_string(getpid()) + "_" + std::to_string(++counter) + "_" + name);
+  created.paths.push_back(
+      std::filesystem::temp_directory_path() /
+      ("tarvolo_run_" + std::to_string(getpid()) + "_" + std::to_string(++counter) + "_" + name));
+  return created.paths.back();
 }
 
 inline std::string Quote(const std::string& text) {
