@@ -3,6 +3,7 @@
 // ../share/tarvolo), and the desktop entry, MIME package and icon where the desktop looks.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -61,7 +62,8 @@ class Installed : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
-    prefix_ = fs::temp_directory_path() / ("tarvolo-install-" + std::to_string(stamp));
+    prefix_ = fs::temp_directory_path() /
+              ("tarvolo-install-" + std::to_string(getpid()) + "-" + std::to_string(stamp));
     const fs::path buildDir = fs::path(TARVOLO_BIN_DIR).parent_path();
     installStatus_ =
         ExitCodeOf("cmake --install " + ShellWord(buildDir) + " --prefix " + ShellWord(prefix_));
