@@ -8,6 +8,12 @@
 
 namespace tarvolo::ui {
 
+namespace {
+
+constexpr int kFormFontPoints = 8;
+
+}  // namespace
+
 HelpHook ProgramHelp() {
   return [](QWidget* window, int topic) { ShowHelpTopic(window, topic); };
 }
@@ -15,6 +21,12 @@ HelpHook ProgramHelp() {
 void PlaceTwips(QWidget* widget, const TwipRect& rect) {
   widget->setGeometry(TwipsToPixels(rect.left), TwipsToPixels(rect.top), TwipsToPixels(rect.width),
                       TwipsToPixels(rect.height));
+}
+
+void UseFormFont(QWidget* form) {
+  QFont font = form->font();
+  font.setPointSize(kFormFontPoints);
+  form->setFont(font);
 }
 
 bool LosesFocus(const QFocusEvent* event) {
@@ -38,6 +50,7 @@ ConfigDialog::ConfigDialog(const char* objectName, const char* caption, const ch
   setObjectName(objectName);
   setWindowTitle(caption);
   setModal(true);
+  UseFormFont(this);
   cmdOK_ = new QPushButton("OK", this);
   cmdOK_->setObjectName("cmdOK");
   cmdOK_->setDefault(true);

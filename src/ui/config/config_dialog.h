@@ -29,6 +29,9 @@ QSize FormClientSize(int widthTwips, int heightTwips);
 // Fixes a dialog's client area to the form size in twips.
 void SizeFormTwips(QWidget* form, int widthTwips, int heightTwips);
 
+// The forms' geometry is laid out for text of 8 points: their controls use that size.
+void UseFormFont(QWidget* form);
+
 // A focus change inside the window: the box is left. Opening a menu or switching to another
 // window does not leave it.
 bool LosesFocus(const QFocusEvent* event);

@@ -13,7 +13,7 @@ namespace {
 
 // Lines inside a frame, in twips from the frame's top left corner.
 constexpr int kLineTop = 240, kLinePitch = 300, kLineHeight = 255;
-constexpr int kInsideLeft = 120, kInsideWidth = 1605;
+constexpr int kInsideLeft = 90, kInsideWidth = 1740;
 constexpr int kSmallBoxWidth = 375, kBoxHeight = 285;
 
 TwipRect Line(int index, int left = kInsideLeft, int width = kInsideWidth) {
@@ -67,19 +67,19 @@ void frmRegulations::BuildControls() {
   chkRunoff1_ = CheckBox(fraRunoffs_, "chkRunoff1", QString());
   PlaceTwips(chkRunoff1_, Line(0));
   chkRunoff2_ = CheckBox(fraRunoffs_, "chkRunoff2", "&Minor position:");
-  PlaceTwips(chkRunoff2_, Line(1, kInsideLeft, 1215));
+  PlaceTwips(chkRunoff2_, Line(1, kInsideLeft, 1410));
   txtCheckPos_ = NumberBox(fraRunoffs_, "txtCheckPos", form_.checkPosMaxLength);
-  PlaceTwips(txtCheckPos_, BoxOnLine(1, 1350));
+  PlaceTwips(txtCheckPos_, BoxOnLine(1, 1500, 285));
 
   fraTacSubs_ = new QGroupBox("Tactical Subs", this);
   fraTacSubs_->setObjectName("fraTacSubs");
   chkTacSubs_ = CheckBox(fraTacSubs_, "chkTacSubs", "&Available to a team");
   PlaceTwips(chkTacSubs_, Line(0));
   txtTacEnable_ = NumberBox(fraTacSubs_, "txtTacEnable", 2);
-  PlaceTwips(txtTacEnable_, BoxOnLine(1, 360));
+  PlaceTwips(txtTacEnable_, BoxOnLine(1, 330));
   lblTacEnable_ = new QLabel("points behind", fraTacSubs_);
   lblTacEnable_->setObjectName("lblTacEnable");
-  PlaceTwips(lblTacEnable_, Line(1, 810, 915));
+  PlaceTwips(lblTacEnable_, Line(1, 765, 1035));
 
   fraMisc_ = new QGroupBox(this);
   fraMisc_->setObjectName("fraMisc");
@@ -175,8 +175,8 @@ void frmRegulations::PlaceFrames() {
   lblMinRides_->setVisible(form_.minRidesVisible);
   txtMinRides_->setVisible(form_.minRidesVisible);
   if (form_.minRidesVisible) {
-    PlaceTwips(lblMinRides_, Line(line, kInsideLeft, 1140));
-    PlaceTwips(txtMinRides_, BoxOnLine(line, 1320, 285));
+    PlaceTwips(lblMinRides_, Line(line, kInsideLeft + 30, 1320));
+    PlaceTwips(txtMinRides_, BoxOnLine(line, 1470, 255));
     ++line;
   }
   chkBonusPts_->setVisible(form_.bonusPtsVisible);

@@ -51,6 +51,7 @@ frmProgEditor::frmProgEditor(MeetingState& state, std::string teamFilePath,
       hooks_(std::move(hooks)) {
   setObjectName("frmProgEditor");
   setModal(true);
+  UseFormFont(this);
   SetColour(this, QPalette::Window, kFormGrey);
   client_ = new QWidget(this);
   client_->setObjectName("frmProgEditorClient");
