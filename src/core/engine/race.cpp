@@ -74,6 +74,9 @@ void Engine::PrepareStart(SlotProgress& progress) {
   const float half = static_cast<float>(s_.HeatSize) / 2.0f;
   for (s_.CurSlot = 1; s_.CurSlot <= n; ++s_.CurSlot) {
     const int slot = s_.CurSlot;
+    // A slot can only hold a rider number (or 0), whoever filled it.
+    if (s_.HeatLineup[slot][1] < 0 || s_.HeatLineup[slot][1] > kMaxRiderNo)
+      s_.HeatLineup[slot][1] = 0;
     const int named = s_.HeatLineup[slot][1];
     const bool marked = named != 0 && s_.TeamRR[s_.RiderGroup[named]][1] == named;
     if (marked && ComputerManages(s_, named) && s_.Players[0] != 2 && s_.CurRdrRep == 1)
