@@ -173,6 +173,57 @@ class ProgrammeEditorTest : public QObject {
     QCOMPARE(Chooser(f, 1)->currentText(), QString());
   }
 
+  void oneGroupKeepsItsReservesAtItsEndInOneColumn() {
+    MeetingState s = Competition("NUMRIDERS=18\r\nRESERVES=2\r\nMAXAVERAGE=12\r\n");
+    s.DefPlayers[1] = 0;
+    frmProgEditor f(s, kTeamFile);
+    QVERIFY(Show(f));
+    QCOMPARE(f.windowTitle(), QString("Programme Editor"));
+    QCOMPARE(f.size(), FormClientSize(3405, 18 * 285 + 1660));
+    QCOMPARE(Label(f, 1)->pos(), QPoint(TwipsToPixels(90), TwipsToPixels(645)));
+    QCOMPARE(Label(f, 16)->text(), QString("16:"));
+    const QColor grey(128, 128, 128);
+    for (int slot : {17, 18}) {
+      QCOMPARE(Label(f, slot)->text(), QString("R:"));
+      QCOMPARE(Label(f, slot)->palette().color(QPalette::Window), grey);
+    }
+    QVERIFY(Label(f, 16)->palette().color(QPalette::Window) != grey);
+    QVERIFY(!Chooser(f, 1)->isVisible());
+    // An individual meeting: Interactive instead of Players and Home Advantage.
+    QVERIFY(!Item(f, "mnuOPlayers")->isVisible());
+    QVERIFY(!Item(f, "mnuOHomeAdv")->isVisible());
+    QVERIFY(Item(f, "mnuOInteractive")->isVisible());
+    QVERIFY(!Item(f, "mnuOInteractive")->isChecked());
+    QTest::keyClick(Name(f, 1), Qt::Key_I, Qt::ControlModifier);
+    QVERIFY(Item(f, "mnuOInteractive")->isChecked());
+    for (int t = 0; t <= 9; ++t) QCOMPARE(s.Players[static_cast<size_t>(t)], int16_t{1});
+  }
+
+  void severalGroupsHaveHeadingsAndAReserveBlock() {
+    MeetingState s;
+    tarvolo::ResetForNewMeeting(s);
+    s.NumTeams = 1;
+    s.NumGroups = 3;
+    s.ProgGroups = 3;
+    s.NumRiders = 4;
+    s.NumReserves = 2;
+    s.ResPlacings = 2;
+    s.GroupTitle[1] = "Heat Winners";
+    s.GroupTitle[2] = "";
+    frmProgEditor f(s, kTeamFile);
+    QVERIFY(Show(f));
+    QCOMPARE(Control<QLabel>(f, "lblGrpName1")->text(), QString("Heat Winners"));
+    QCOMPARE(Control<QLabel>(f, "lblGrpName2")->text(), QString("GROUP 2"));
+    QCOMPARE(Control<QLabel>(f, "lblGrpName3")->x(), TwipsToPixels(3395));
+    // The reserves stand in the right column under group C.
+    for (int slot : {13, 14}) {
+      QCOMPARE(Label(f, slot)->text(), QString("R:"));
+      QCOMPARE(Label(f, slot)->x(), TwipsToPixels(3395));
+      QVERIFY(Label(f, slot)->y() > Label(f, 12)->y());
+    }
+    QCOMPARE(f.size(), FormClientSize(6800, 2 * (4 * 285 + 360) + 1300));
+  }
+
   void menusCarryTheirCaptionsAndShortcuts() {
     MeetingState s = FourTeamsOfSeven();
     frmProgEditor f(s, kTeamFile);
@@ -251,6 +302,18 @@ class ProgrammeEditorTest : public QObject {
     QCOMPARE(s.RiderAvge[1], 0.0f);
     QVERIFY(Item(f, "mnuMStart")->isEnabled());
     QVERIFY(Item(f, "mnuOPlayers")->isEnabled());
+
+    // Nor by clicking into another rider's allowed average: the focus comes back and the
+    // commands stay blocked.
+    TypeRider(f, 2, "bob", "6");
+    FocusOn(Name(f, 3));
+    FocusOn(Avge(f, 1));
+    TypeOver(Avge(f, 1), "1.9");
+    FocusOn(Avge(f, 2));
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Avge(f, 1)));
+    QCOMPARE(Avge(f, 2)->text(), QString("06.00"));
+    QVERIFY(!Item(f, "mnuMStart")->isEnabled());
+    QVERIFY(!Item(f, "mnuOPlayers")->isEnabled());
   }
 
   void anAsteriskMarksRiderReplacementAndBringsInTheExtraRow() {

@@ -5,6 +5,7 @@
 // is typed is in the meeting state at once; Start Racing only confirms.
 
 #include <QDialog>
+#include <QPointer>
 #include <array>
 #include <functional>
 #include <optional>
@@ -107,6 +108,9 @@ class frmProgEditor : public QDialog {
   bool rendering_ = false;
   bool teamListQueued_ = false;
   QWidget* focused_ = nullptr;  // the box that last got the focus and has not lost it
+  // A box whose entry was refused: the focus is on its way back there, and the box it passed
+  // through on the way was never entered.
+  QPointer<QWidget> refused_;
 
   QMenuBar* menuBar_ = nullptr;
   QWidget* client_ = nullptr;

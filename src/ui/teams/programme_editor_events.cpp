@@ -192,6 +192,7 @@ void frmProgEditor::TextChanged(const Box& box, const QString& text) {
 }
 
 void frmProgEditor::FocusIn(QWidget* widget, const Box& box) {
+  if (refused_) return;
   if (focused_ == widget) return;
   focused_ = widget;
   const int i = box.index;
@@ -205,7 +206,7 @@ void frmProgEditor::FocusIn(QWidget* widget, const Box& box) {
 }
 
 void frmProgEditor::FocusOut(QWidget* widget, const Box& box) {
-  if (focused_ != widget) return;
+  if (focused_ != widget) return;  // also the box passed through after a refusal
   focused_ = nullptr;
   if (rendering_) return;
   const int i = box.index;
@@ -242,9 +243,16 @@ void frmProgEditor::FocusOut(QWidget* widget, const Box& box) {
 
 // A refused date or average: the focus goes back into the box once the move away is over.
 void frmProgEditor::KeepFocus(QWidget* widget) {
-  QPointer<QWidget> box(widget);
-  QTimer::singleShot(0, this, [box] {
-    if (box && box->isVisible()) box->setFocus(Qt::OtherFocusReason);
+  refused_ = widget;
+  QTimer::singleShot(0, this, [this] {
+    QWidget* box = refused_;
+    refused_ = nullptr;
+    if (!box || !box->isVisible()) return;
+    if (box->hasFocus()) {
+      FocusIn(box, BoxOf(box));  // it never left
+    } else {
+      box->setFocus(Qt::OtherFocusReason);
+    }
   });
 }
 
