@@ -1,15 +1,19 @@
 #include <QApplication>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
+#include <deque>
+#include <functional>
 
 #include "core/heatmgr/meetings.h"
+#include "engine/engine.h"
+#include "ui/app/help_viewer.h"
 #include "ui/heatmgr/heat_manager_dialog.h"
 
 using tarvolo::MeetingState;
@@ -73,6 +77,45 @@ bool Show(frmHeatMgr& d) {
 void Choose(QRadioButton* option) {
   QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
 }
+
+// The desktop program's answer to the heat runner: the dialog, shown modally.
+class DialogHost : public tarvolo::MeetingHost {
+ public:
+  void ShowHeatManager(MeetingState& s) override {
+    shownAt.push_back(s.CurSlot);
+    tarvolo::ui::ShowHeatManagerDialog(nullptr, s);
+  }
+  bool ShowProgrammeEditor(MeetingState&, bool) override { return false; }
+  void ReportChanged(const std::string&, const tarvolo::MeetingMenu&) override {}
+  void HeatStatus(const std::string&) override {}
+  std::vector<int> shownAt;  // CurSlot at every showing
+};
+
+// A player at the screen: whenever the heat manager is up, he does the next thing he meant to
+// do before a heat, or starts the race.
+class ScreenPlayer : public QObject {
+ public:
+  ScreenPlayer() {
+    timer_.setInterval(0);
+    connect(&timer_, &QTimer::timeout, this, [this] { Act(); });
+    timer_.start();
+  }
+  std::deque<std::function<void(frmHeatMgr&)>> beforeHeat;
+
+ private:
+  void Act() {
+    auto* d = qobject_cast<frmHeatMgr*>(QApplication::activeModalWidget());
+    if (!d || !d->isVisible()) return;
+    if (d->windowTitle().endsWith(": Line-up") && !beforeHeat.empty()) {
+      auto act = std::move(beforeHeat.front());
+      beforeHeat.pop_front();
+      act(*d);
+    } else {
+      Click(*d, "cmdStart");
+    }
+  }
+  QTimer timer_;
+};
 
 }  // namespace
 
@@ -161,14 +204,16 @@ class HeatManagerDialogTest : public QObject {
     MeetingState s = tarvolo::test::LeagueMatch();
     const auto staged = s.HeatLineup;
     {
+      qputenv("TARVOLO_HOME", TARVOLO_BIN_DIR);  // the program folder with its help topics
       frmHeatMgr d(s);
-      std::vector<int> topics;
-      d.SetHelpHandler([&topics](int topic) { topics.push_back(topic); });
-      QSignalSpy help(&d, &frmHeatMgr::helpRequested);
       QVERIFY(Show(d));
       QTest::keyClick(Lineup(d), Qt::Key_F1);
-      QCOMPARE(topics, std::vector<int>{100});
-      QCOMPARE(help.count(), 1);
+      auto* help = d.findChild<tarvolo::ui::HelpViewer*>("frmHelp");
+      QVERIFY(help && help->isVisible());
+      QCOMPARE(QFileInfo(help->ShownFile()).fileName(), QString("100.html"));
+      help->close();
+      d.activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(&d));
 
       // The arrow keys move the selection like a click does.
       QTest::keyClick(Lineup(d), Qt::Key_Down);
@@ -348,6 +393,38 @@ class HeatManagerDialogTest : public QObject {
     tarvolo::ui::ShowHeatManagerDialog(nullptr, s);
     QCOMPARE(s.MtgState, int16_t{2});
     QCOMPARE(s.HeatLineup, staged);
+  }
+
+  void playerMeetingPausesAtEveryHeatAndRunsThroughTheDialog() {
+    MeetingState s = tarvolo::test::LeagueMatch();  // team 1 managed by the player
+    s.Script = {"", "1: A1, B1, A2, B2", "RESERVES-OFF", "2: B1, A1, B2, A2"};
+    s.ScriptPos = 1;
+    s.HeatNo = 0;
+    s.MtgState = -1;
+    DialogHost host;
+    ScreenPlayer player;
+    player.beforeHeat.push_back([](frmHeatMgr& d) {
+      ClickRow(Lineup(d), 2);  // slot 3: Rider 2 of team A
+      Click(d, "cmdWithdraw");
+      Click(d, "cmdStart");
+    });
+    player.beforeHeat.push_back([](frmHeatMgr& d) { Click(d, "cmdCancel"); });
+    tarvolo::Random random(7);
+    tarvolo::Engine engine(s, host, random);
+    engine.OrderTeams();
+
+    engine.RunScript();  // heat 1 at once, then the stop at heat 2
+    QCOMPARE(s.HeatNo, int16_t{1});
+    QCOMPARE(s.MtgState, int16_t{2});
+    QCOMPARE(s.Script[s.ScriptPos], std::string("2: B1, A1, B2, A2"));
+    QCOMPARE(s.RideCode(2, 1), int16_t{1});
+    engine.RunScript();  // Continue, then Cancel
+    QCOMPARE(s.HeatNo, int16_t{1});
+    QCOMPARE(s.MtgState, int16_t{2});
+    engine.RunScript();  // Continue and Start
+    QCOMPARE(s.HeatNo, int16_t{2});
+    QCOMPARE(s.MtgState, int16_t{3});
+    QCOMPARE(std::count(host.shownAt.begin(), host.shownAt.end(), 0), 3);
   }
 };
 

@@ -63,7 +63,12 @@ class ItemReader {
   }
   void Item(int16_t& value) { value = in_.Int16(); }
   void Item(float& value) { value = in_.Float(); }
-  void Item(std::string& text) { text = DecodeOutsideText(in_.String()); }
+  // Each text on its own: UTF-8 when its bytes are valid UTF-8, else Windows-1252. (Unlike a
+  // whole file, a text keeps a leading byte-order mark: it is part of the name.)
+  void Item(std::string& text) {
+    const std::string_view raw = in_.String();
+    text = IsValidUtf8(raw) ? std::string(raw) : Cp1252ToUtf8(raw);
+  }
   void Rides(RideTable& table, int16_t maxRides) {
     table.Create(maxRides + 2);
     for (int ride = 0; ride <= maxRides + 1; ++ride)

@@ -8,6 +8,7 @@
 #include "text/encoding.h"
 #include "text/number_mask.h"
 #include "text/number_reading.h"
+#include "text/split_fields.h"
 
 namespace tarvolo {
 namespace {
@@ -19,6 +20,19 @@ float ToFloat(double value) {
   if (std::abs(value) > kLargest)
     return std::copysign(std::numeric_limits<float>::infinity(), value);
   return static_cast<float>(value);
+}
+
+// A name as the file holds it: without separators, and without the blanks at its ends that a
+// reader trims off anyway, so what is written reads back the same.
+std::string NameForFile(std::string_view name) { return TrimSpaces(WithoutRecordSeparators(name)); }
+
+// A team name as its line begins. A line whose first character after blanks is an apostrophe is
+// a comment, so an apostrophe there would lose the whole team on reading: it is written as the
+// typographic apostrophe instead.
+std::string TeamNameForFile(std::string_view name) {
+  std::string text = NameForFile(name);
+  if (!text.empty() && text[0] == '\'') text.replace(0, 1, "\xE2\x80\x99");
+  return text;
 }
 
 }  // namespace
@@ -67,23 +81,30 @@ std::string TeamAverageText(float fraction) {
 }
 
 std::string WithoutRecordSeparators(std::string_view name) {
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
   std::string kept;
   kept.reserve(name.size());
-  for (char c : name)
-    if (c != ',' && c != '*' && c != '\r' && c != '\n') kept.push_back(c);
+  for (size_t i = 0; i < name.size(); ++i) {
+    const char c = name[i];
+    if (name.substr(i, kByteOrderMark.size()) == kByteOrderMark) {
+      i += kByteOrderMark.size() - 1;
+    } else if (c != ',' && c != '*' && c != '\r' && c != '\n') {
+      kept.push_back(c);
+    }
+  }
   return kept;
 }
 
 std::string TeamFileBytes(const std::vector<TeamRecord>& inDisplayOrder) {
   std::string text;
   for (const TeamRecord& record : inDisplayOrder) {
-    text += WithoutRecordSeparators(record.RecTeamName);
+    text += TeamNameForFile(record.RecTeamName);
     text += ',';
     text += IntText(record.RecType);
     const int riders = std::min<int>(std::max<int>(record.RecNumRdrs, 0), kTeamRiderSlots);
     for (int k = 1; k <= riders; ++k) {
       text += ',';
-      text += WithoutRecordSeparators(record.RecRdrName[k]);
+      text += NameForFile(record.RecRdrName[k]);
       text += ',';
       text += TeamAverageText(record.RecRdrAvge[k]);
     }

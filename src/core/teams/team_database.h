@@ -57,7 +57,8 @@ FileOutcome SaveTeamFile(const std::string& path, const std::vector<TeamRecord>&
 std::string TeamAverageText(float fraction);
 
 // A name with the characters that would break a record removed: the field separator ",", the
-// rider-replacement mark "*" and line ends. Pasted text goes through this before it is stored.
+// rider-replacement mark "*", line ends, and the invisible byte-order mark, which a file's
+// reader takes for the mark of a UTF-8 file. Pasted text goes through this before it is stored.
 std::string WithoutRecordSeparators(std::string_view name);
 
 // A team of the programme editor's team list; team t is element t of the list.

@@ -138,8 +138,9 @@ TEST(SuspendAndResume, NamesOutsideWindows1252AreKeptAsUtf8) {
   MeetingState s = RichMeeting();
   s.RiderName[3] =
       "\xC5\x81ukasz \xC5\xBB"
-      "ak";                       // Polish L with stroke, Z with dot
-  s.RiderName[4] = "J\xC3\xA1n";  // a-acute fits Windows-1252
+      "ak";                             // Polish L with stroke, Z with dot
+  s.RiderName[4] = "J\xC3\xA1n";        // a-acute fits Windows-1252
+  s.RiderName[5] = "\xEF\xBB\xBFMark";  // a byte-order mark is part of a name
   const std::string bytes = SerializeMeeting(s);
   EXPECT_NE(bytes.find("J\xE1n"), std::string::npos);
   EXPECT_NE(bytes.find("\xC5\x81ukasz"), std::string::npos);
@@ -147,6 +148,7 @@ TEST(SuspendAndResume, NamesOutsideWindows1252AreKeptAsUtf8) {
   ASSERT_TRUE(ParseMeeting(bytes, back));
   EXPECT_EQ(back.RiderName[3], s.RiderName[3]);
   EXPECT_EQ(back.RiderName[4], s.RiderName[4]);
+  EXPECT_EQ(back.RiderName[5], s.RiderName[5]);
 }
 
 TEST(SuspendAndResume, RecoveredRiderReplacementFollowsTheLoadersRule) {

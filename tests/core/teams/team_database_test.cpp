@@ -120,6 +120,28 @@ TEST(SaveTeamFile, PastedSeparatorsAndSlotsBeyondTheCountNeverReachTheFile) {
   EXPECT_EQ(back[0].RecNumRdrs, 8);
   EXPECT_EQ(back[0].RecRdrName[8], "Rider8");
   EXPECT_EQ(WithoutRecordSeparators("A*,B\nC"), "ABC");
+  // A name beginning with an invisible byte-order mark: the file reads back as it was written.
+  TeamRecord marked;
+  marked.RecTeamName =
+      "\xEF\xBB\xBF"
+      "\xC5\x81ODZ";
+  const std::string written = TeamFileBytes({marked});
+  ASSERT_TRUE(ParseTeamFile(written, back));
+  EXPECT_EQ(back[0].RecTeamName, "\xC5\x81ODZ");
+  EXPECT_EQ(TeamFileBytes(back), written);
+}
+
+TEST(SaveTeamFile, ATeamNameBeginningWithAnApostropheIsNoCommentLine) {
+  TeamRecord quoted;
+  quoted.RecTeamName = "'T ZAND";
+  TeamRecord starred = quoted;
+  starred.RecTeamName = " *'OUDE";  // the apostrophe comes first once the mark is removed
+  const std::string bytes = TeamFileBytes({quoted, starred});
+  EXPECT_EQ(bytes, "\x92T ZAND,0\r\n\x92OUDE,0\r\n");  // Windows-1252 right quote
+  std::vector<TeamRecord> back;
+  ASSERT_TRUE(ParseTeamFile(bytes, back));
+  ASSERT_EQ(back.size(), 2u);
+  EXPECT_EQ(back[0].RecTeamName, "\xE2\x80\x99T ZAND");
 }
 
 TEST(TeamDatabaseText, Windows1252AndUtf8FilesReadAndKeepTheirForm) {

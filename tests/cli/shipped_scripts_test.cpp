@@ -1,0 +1,406 @@
+// The competition scripts shipped in the program folder: each passes `tarvolo-cli check`
+// without a warning and loads with its display name; together they show every header keyword,
+// directive argument and heat-line entry form; the heat tables keep the properties their
+// comments promise; and each has a programme file the programme editor takes whole.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/settings.h"
+#include "config/new_meeting_reset.h"
+#include "config/script_diagnostics.h"
+#include "config/script_loader.h"
+#include "config/start_racing.h"
+#include "engine/engine.h"
+#include "engine/headless_host.h"
+#include "teams/programme_entry.h"
+#include "teams/programme_entry_file.h"
+#include "text/encoding.h"
+#include "text/split_fields.h"
+
+namespace tarvolo {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<fs::path> ShippedScripts() {
+  std::vector<fs::path> scripts;
+  for (const auto& entry : fs::directory_iterator(fs::path(TARVOLO_SOURCE_DIR) / "data/Scripts")) {
+    if (entry.path().extension() == ".cfg") scripts.push_back(entry.path());
+  }
+  std::sort(scripts.begin(), scripts.end());
+  return scripts;
+}
+
+struct Loaded {
+  std::unique_ptr<MeetingState> s = std::make_unique<MeetingState>();
+  LoadResult result;
+};
+
+Loaded Load(const fs::path& script) {
+  Loaded loaded;
+  loaded.s->DefMaxAvge = 12;
+  ResetForNewMeeting(*loaded.s);
+  loaded.result = LoadCompetition(*loaded.s, script.string());
+  return loaded;
+}
+
+Loaded LoadShipped(const std::string& name) {
+  return Load(fs::path(TARVOLO_SOURCE_DIR) / "data/Scripts" / name);
+}
+
+// The two fields of a line split at delimiter, as the interpreter splits it.
+std::pair<std::string, std::string> SplitTwo(const std::string& line, const char* delimiter) {
+  std::string text = line;
+  std::vector<std::string> fields;
+  SplitFields(text, delimiter, fields, 2);
+  return {fields[1], fields[2]};
+}
+
+struct Heat {
+  std::string title;
+  std::vector<std::string> gates;  // entries in gate order, upper case
+};
+
+// The heat lines of the script whose title begins with titlePrefix.
+std::vector<Heat> Heats(const MeetingState& s, const std::string& titlePrefix) {
+  std::vector<Heat> heats;
+  for (size_t i = 1; i < s.Script.size(); ++i) {
+    const auto [title, entries] = SplitTwo(s.Script[i], ":");
+    if (entries.empty() || title.rfind(titlePrefix, 0) != 0) continue;
+    Heat heat{title, {}};
+    std::string text = entries;
+    std::vector<std::string> fields;
+    SplitFields(text, ",", fields, 8);
+    for (size_t f = 1; f < fields.size(); ++f) {
+      if (!fields[f].empty()) heat.gates.push_back(UpperCase(fields[f]));
+    }
+    heats.push_back(heat);
+  }
+  return heats;
+}
+
+std::string Ordered(const std::string& a, const std::string& b) {
+  return a < b ? a + "|" + b : b + "|" + a;
+}
+
+TEST(ShippedScripts, EachPassesCheckWithoutWarnings) {
+  const std::vector<fs::path> scripts = ShippedScripts();
+  ASSERT_GE(scripts.size(), 6u);
+  for (const fs::path& script : scripts) {
+    SCOPED_TRACE(script.filename().string());
+    const std::string command = std::string(TARVOLO_CLI_PATH) + " check '" + script.string() + "'";
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string out;
+    char buffer[4096];
+    while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
+    const int status = pclose(pipe);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_NE(out.find("\nNo warnings.\n"), std::string::npos) << out;
+  }
+}
+
+TEST(ShippedScripts, EachLoadsWithADisplayNameOfItsOwn) {
+  std::set<std::string> names;
+  for (const fs::path& script : ShippedScripts()) {
+    SCOPED_TRACE(script.filename().string());
+    const Loaded loaded = Load(script);
+    ASSERT_TRUE(loaded.result.ok) << loaded.result.message;
+    EXPECT_TRUE(loaded.result.warnings.empty()) << loaded.result.warnings[0].message;
+    EXPECT_FALSE(loaded.s->CompName.empty());
+    EXPECT_TRUE(names.insert(loaded.s->CompName).second) << loaded.s->CompName;
+    EXPECT_GT(loaded.s->Script.size(), 10u);
+  }
+}
+
+// The scripts are the examples users learn the format from: between them they show every
+// header keyword, every directive with each of its arguments and every entry form.
+TEST(ShippedScripts, TogetherTheyShowEveryKeywordDirectiveAndEntryForm) {
+  std::set<std::string> keywords, directives;
+  std::set<HeatEntryForm> forms;
+  for (const fs::path& script : ShippedScripts()) {
+    const Loaded loaded = Load(script);
+    const MeetingState& s = *loaded.s;
+    int heatsBefore = 0;
+    for (size_t i = 1; i < s.Script.size(); ++i) {
+      const std::string& line = s.Script[i];
+      const auto [word, argument] = SplitTwo(line, "-");
+      const std::vector<std::string_view>& names = DirectiveNames();
+      if (std::find(names.begin(), names.end(), UpperCase(word)) != names.end()) {
+        directives.insert(UpperCase(word));
+        directives.insert(UpperCase(word) + "-" + UpperCase(argument));
+        continue;
+      }
+      if (line.find('=') != std::string::npos)
+        keywords.insert(UpperCase(SplitTwo(line, "=").first));
+      const auto [title, entries] = SplitTwo(line, ":");
+      if (entries.empty()) continue;
+      std::string text = entries;
+      std::vector<std::string> fields;
+      SplitFields(text, ",", fields, 8);
+      for (size_t f = 1; f < fields.size(); ++f) {
+        if (!fields[f].empty()) forms.insert(CheckHeatEntry(fields[f], s, heatsBefore).form);
+      }
+      ++heatsBefore;
+    }
+  }
+  for (const char* keyword :
+       {"NUMTEAMS", "NUMGROUPS", "NUMRIDERS", "RESERVES", "MAXRIDES", "MINRIDES", "RUNOFFS",
+        "RESUSE", "BONUSPTS", "TACSUBUSE", "RDRREPUSE", "SPCLRACES", "GROUPTITLE", "MAXAVERAGE",
+        "PROGMARKING", "TEAMRECTYPE"}) {
+    EXPECT_TRUE(keywords.count(keyword)) << keyword;
+  }
+  for (const char* directive :
+       {"SUPPORT", "NOMINATED", "RANKRIDERSCORES", "RANKTEAMSCORES", "RESERVES-OFF", "RESERVES-ON",
+        "RDRREP-OFF", "RDRREP-ON", "RUNOFFS", "SCORING-OFF", "SCORING-ON", "SCORING-OPTIONAL",
+        "STARTPOS-FIXED", "STARTPOS-PREF", "TACSUBS-OFF", "TACSUBS-ON", "TACSUBS-UNRES", "TFRRIDER",
+        "TFRTEAM"}) {
+    EXPECT_TRUE(directives.count(directive)) << directive;
+  }
+  for (int form = static_cast<int>(HeatEntryForm::Member);
+       form <= static_cast<int>(HeatEntryForm::RiderNumber); ++form) {
+    EXPECT_TRUE(forms.count(static_cast<HeatEntryForm>(form))) << "entry form " << form;
+  }
+}
+
+TEST(ShippedScripts, IndividualChampionshipGridMeetsEveryRiderOnceFromEveryGate) {
+  const Loaded loaded = LoadShipped("Individual.cfg");
+  const std::vector<Heat> heats = Heats(*loaded.s, "Heat ");
+  ASSERT_EQ(heats.size(), 20u);
+  std::map<std::string, int> meetings, rides;
+  std::map<std::string, std::set<size_t>> gates;
+  for (const Heat& heat : heats) {
+    ASSERT_EQ(heat.gates.size(), 4u) << heat.title;
+    for (size_t i = 0; i < 4; ++i) {
+      ++rides[heat.gates[i]];
+      gates[heat.gates[i]].insert(i + 1);
+      for (size_t j = i + 1; j < 4; ++j) ++meetings[Ordered(heat.gates[i], heat.gates[j])];
+    }
+  }
+  EXPECT_EQ(rides.size(), 16u);
+  for (const auto& [rider, count] : rides) EXPECT_EQ(count, 5) << rider;
+  for (const auto& [rider, used] : gates) EXPECT_EQ(used.size(), 4u) << rider;
+  EXPECT_EQ(meetings.size(), 16u * 15u / 2u);
+  for (const auto& [pair, count] : meetings) EXPECT_EQ(count, 1) << pair;
+}
+
+TEST(ShippedScripts, FourTeamTournamentMeetsEveryOpponentOnceFromEveryGate) {
+  const Loaded loaded = LoadShipped("FourTeam.cfg");
+  const std::vector<Heat> heats = Heats(*loaded.s, "Heat ");
+  ASSERT_EQ(heats.size(), 16u);
+  std::map<std::string, int> meetings;
+  std::map<std::string, std::set<size_t>> gates;
+  for (const Heat& heat : heats) {
+    ASSERT_EQ(heat.gates.size(), 4u) << heat.title;
+    std::set<char> teams;
+    for (size_t i = 0; i < 4; ++i) {
+      teams.insert(heat.gates[i][0]);
+      EXPECT_TRUE(gates[heat.gates[i]].insert(i + 1).second) << heat.title << " " << heat.gates[i];
+      for (size_t j = i + 1; j < 4; ++j) ++meetings[Ordered(heat.gates[i], heat.gates[j])];
+    }
+    EXPECT_EQ(teams, (std::set<char>{'A', 'B', 'C', 'D'})) << heat.title;
+  }
+  EXPECT_EQ(gates.size(), 16u);
+  for (const auto& [rider, used] : gates) EXPECT_EQ(used.size(), 4u) << rider;
+  EXPECT_EQ(meetings.size(), 16u * 12u / 2u);
+  for (const auto& [pair, count] : meetings) EXPECT_EQ(count, 1) << pair;
+}
+
+TEST(ShippedScripts, PairsMeetOnceWithPartnersOnGatesOneAndThreeOrTwoAndFour) {
+  const Loaded loaded = LoadShipped("Pairs.cfg");
+  const std::vector<Heat> heats = Heats(*loaded.s, "Heat ");
+  ASSERT_EQ(heats.size(), 21u);
+  std::map<std::string, int> meetings;
+  std::map<std::string, std::set<size_t>> gates;
+  for (const Heat& heat : heats) {
+    ASSERT_EQ(heat.gates.size(), 4u) << heat.title;
+    const std::vector<std::string>& g = heat.gates;
+    EXPECT_EQ(g[0][0], g[2][0]) << heat.title;
+    EXPECT_EQ(g[1][0], g[3][0]) << heat.title;
+    EXPECT_NE(g[0], g[2]) << heat.title;
+    EXPECT_NE(g[1], g[3]) << heat.title;
+    ++meetings[Ordered(g[0].substr(0, 1), g[1].substr(0, 1))];
+    for (size_t i = 0; i < 4; ++i) gates[g[i]].insert(i + 1);
+  }
+  EXPECT_EQ(meetings.size(), 21u);
+  for (const auto& [pair, count] : meetings) EXPECT_EQ(count, 1) << pair;
+  EXPECT_EQ(gates.size(), 14u);
+  for (const auto& [rider, used] : gates) EXPECT_EQ(used.size(), 4u) << rider;
+}
+
+TEST(ShippedScripts, GroupRidersStartOnceFromEveryGate) {
+  const Loaded loaded = LoadShipped("Groups.cfg");
+  for (const char* stage : {"Heat ", "Final Group "}) {
+    SCOPED_TRACE(stage);
+    std::map<std::string, std::set<size_t>> gates;
+    for (const Heat& heat : Heats(*loaded.s, stage)) {
+      ASSERT_EQ(heat.gates.size(), 4u) << heat.title;
+      for (size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(heat.gates[i][0], heat.gates[0][0]) << heat.title;
+        EXPECT_TRUE(gates[heat.gates[i]].insert(i + 1).second) << heat.title;
+      }
+    }
+    EXPECT_EQ(gates.size(), std::string(stage) == "Heat " ? 16u : 4u);
+    for (const auto& [rider, used] : gates) EXPECT_EQ(used.size(), 4u) << rider;
+  }
+}
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Each script has a programme for `tarvolo-cli run`, and the programme editor takes every
+// entry of it and starts racing; the support riders are entered when it shows again for the
+// support competition.
+TEST(ShippedScripts, EachHasAProgrammeFileTheEditorTakesWhole) {
+  const CalendarDate today{2026, 12, 21};
+  for (const fs::path& script : ShippedScripts()) {
+    SCOPED_TRACE(script.filename().string());
+    const fs::path file =
+        fs::path(TARVOLO_TEST_DATA) / "programmes" / (script.stem().string() + ".txt");
+    ASSERT_TRUE(fs::is_regular_file(file));
+    const std::string text = ReadFile(file);
+    Loaded loaded = Load(script);
+    MeetingState& s = *loaded.s;
+    ProgrammeEditor editor(s);
+    const ProgrammeFileOutcome outcome = EnterProgrammeFile(text, editor, today);
+    ASSERT_TRUE(outcome.errors.empty())
+        << "line " << outcome.errors[0].line << ": " << outcome.errors[0].message;
+    EXPECT_TRUE(outcome.started);
+    EXPECT_FALSE(s.RiderName[1].empty());
+    if (text.find("\nsupport.") == std::string::npos) continue;
+    s.SupportFlag = 1;
+    s.SupportRiders = 4;
+    s.MtgState = 3;
+    ProgrammeEditor support(s);
+    ASSERT_TRUE(support.SupportMode());
+    const ProgrammeFileOutcome second = EnterProgrammeFile(text, support, today);
+    ASSERT_TRUE(second.errors.empty())
+        << "line " << second.errors[0].line << ": " << second.errors[0].message;
+    EXPECT_TRUE(second.started);
+  }
+}
+
+// The competitions that a first start puts into the New Meeting menu name shipped scripts,
+// each under the script's own display name.
+TEST(ShippedScripts, TheFirstRunCompetitionsNameShippedScriptsByTheirDisplayNames) {
+  std::istringstream reg(ReadFile(fs::path(TARVOLO_SOURCE_DIR) / "data/default.reg"));
+  int competitions = 0;
+  for (std::string line; std::getline(reg, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.rfind("\"MenuPos", 0) != 0) continue;
+    ++competitions;
+    SCOPED_TRACE(line);
+    const size_t value = line.find("=\"");
+    ASSERT_NE(value, std::string::npos);
+    ASSERT_EQ(line.back(), '"');
+    const auto [caption, file] = SplitTwo(line.substr(value + 2, line.size() - value - 3), ",");
+    const Loaded loaded = LoadShipped(file);
+    ASSERT_TRUE(loaded.result.ok);
+    EXPECT_EQ(caption, loaded.s->CompName);
+  }
+  EXPECT_GE(competitions, 1);
+}
+
+// The number of heat lines before the support programme, and in all.
+std::pair<int, int> HeatLineCounts(const MeetingState& s) {
+  int main = 0, all = 0;
+  bool support = false;
+  for (size_t i = 1; i < s.Script.size(); ++i) {
+    if (UpperCase(SplitTwo(s.Script[i], "-").first) == "SUPPORT") support = true;
+    if (SplitTwo(s.Script[i], ":").second.empty()) continue;
+    ++all;
+    if (!support) ++main;
+  }
+  return {main, all};
+}
+
+// A shipped competition raced by the computer from its programme file, the support programme
+// included, with the riders it asks for.
+Loaded RaceShipped(const fs::path& script, uint64_t seed) {
+  Loaded loaded = Load(script);
+  MeetingState& s = *loaded.s;
+  s.DefProgMarking = BuiltInProgMarking();
+  const CalendarDate today{2026, 12, 21};
+  const std::string text =
+      ReadFile(fs::path(TARVOLO_TEST_DATA) / "programmes" / (script.stem().string() + ".txt"));
+  ProgrammeEditor editor(s);
+  EXPECT_TRUE(EnterProgrammeFile(text, editor, today).started);
+  HeadlessHost host;
+  Random random(seed);
+  Engine engine(s, host, random);
+  StartRacing(engine);
+  if (s.SupportFlag == 1 && s.MtgState == 3) {
+    ProgrammeEditor support(s);
+    EXPECT_TRUE(EnterProgrammeFile(text, support, today).started);
+    s.MtgState = 3;  // the editor was shown by the support competition's start
+    engine.StartSupport();
+  }
+  return loaded;
+}
+
+// Raced from start to end, every shipped competition runs every heat line it has and finishes
+// its programme, whatever the races bring.
+TEST(ShippedScripts, EachRacesItsWholeProgramme) {
+  for (const fs::path& script : ShippedScripts()) {
+    for (uint64_t seed = 1; seed <= 25; ++seed) {
+      SCOPED_TRACE(script.filename().string() + ", seed " + std::to_string(seed));
+      const Loaded raced = RaceShipped(script, seed);
+      const MeetingState& s = *raced.s;
+      const auto [mainLines, allLines] = HeatLineCounts(s);
+      EXPECT_EQ(s.MtgState, 3);
+      EXPECT_EQ(s.SupportFlag, 0);
+      EXPECT_EQ(s.RunoffsPending, 0);
+      EXPECT_GE(s.MainHeats, mainLines);
+      EXPECT_GE(s.HeatNo, allLines);
+      EXPECT_LE(s.HeatNo, 40);
+      if (HasFailure()) return;
+    }
+  }
+}
+
+TEST(ShippedScripts, GroupWinnersRaceTheFinalGroupAndMatchWinnersTheTrophy) {
+  for (uint64_t seed = 1; seed <= 25; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    const fs::path scripts = fs::path(TARVOLO_SOURCE_DIR) / "data/Scripts";
+    const Loaded groups = RaceShipped(scripts / "Groups.cfg", seed);
+    const MeetingState& g = *groups.s;
+    for (int group = 1; group <= 4; ++group) {
+      const int finalist = g.RiderNum(5, group);
+      EXPECT_EQ(g.RiderRides[finalist], 4);
+      bool fromGroup = false;
+      for (int n = 1; n <= g.NumRiders; ++n) {
+        fromGroup |= g.RiderName[g.RiderNum(group, n)] == g.RiderName[finalist];
+      }
+      EXPECT_TRUE(fromGroup) << g.RiderName[finalist];
+    }
+
+    const Loaded challenge = RaceShipped(scripts / "Challenge.cfg", seed);
+    const MeetingState& c = *challenge.s;
+    const int winners = c.GroupTitle[3] == c.GroupTitle[1] ? 1 : 2;
+    EXPECT_EQ(c.GroupTitle[3], c.GroupTitle[winners]);
+    EXPECT_GE(c.TeamPoints[winners], c.TeamPoints[3 - winners]);
+    for (int n = 1; n <= 4; ++n) {
+      EXPECT_EQ(c.RiderName[c.RiderNum(3, n)], c.RiderName[c.RiderNum(winners, n)]);
+    }
+    EXPECT_EQ(c.HeatNo - c.MainHeats, 6);
+  }
+}
+
+}  // namespace
+}  // namespace tarvolo
