@@ -25,9 +25,14 @@
 #include "platform/locale.h"
 #include "platform/program_folder.h"
 #include "platform/settings_store.h"
+#include "teams/team_database.h"
+#include "ui/app/about_dialog.h"
 #include "ui/app/geometry.h"
+#include "ui/app/help_viewer.h"
+#include "ui/app/preferences_dialog.h"
 #include "ui/app/report_printer.h"
 #include "ui/heatmgr/heat_manager_dialog.h"
+#include "ui/teams/programme_editor.h"
 
 namespace tarvolo::ui {
 
@@ -141,13 +146,17 @@ void MainWindow::BuildMenus() {
   mnuView->setObjectName("mnuView");
   AddAction(mnuView, "mnuVTeamEdit", "&Team Editor...")->setShortcut(QKeySequence("Ctrl+T"));
   mnuView->addSeparator()->setObjectName("mnuVSep");
-  AddAction(mnuView, "mnuVPrefs", "&Preferences...")->setShortcut(QKeySequence("Ctrl+R"));
+  QAction* prefs = AddAction(mnuView, "mnuVPrefs", "&Preferences...");
+  prefs->setShortcut(QKeySequence("Ctrl+R"));
+  connect(prefs, &QAction::triggered, this, &MainWindow::mnuVPrefs_Click);
 
   QMenu* mnuHelp = menuBar()->addMenu("&Help");
   mnuHelp->setObjectName("mnuHelp");
-  AddAction(mnuHelp, "mnuHTopics", "&Help Topics");
+  QAction* topics = AddAction(mnuHelp, "mnuHTopics", "&Help Topics");
+  connect(topics, &QAction::triggered, this, [this] { ShowHelpContents(this); });
   mnuHelp->addSeparator()->setObjectName("mnuHSep");
-  AddAction(mnuHelp, "mnuHAbout", "&About...");
+  QAction* about = AddAction(mnuHelp, "mnuHAbout", "&About...");
+  connect(about, &QAction::triggered, this, &MainWindow::ShowAbout);
 }
 
 void MainWindow::SetCompetitions(const std::vector<Competition>& items) {
@@ -197,7 +206,11 @@ void MainWindow::ApplyMeetingMenu(const MeetingMenu& menu) {
 
 void MainWindow::ShowHeatManager(MeetingState& state) { ShowHeatManagerDialog(this, state); }
 
-bool MainWindow::ShowProgrammeEditor(MeetingState&, bool) { return false; }
+bool MainWindow::ShowProgrammeEditor(MeetingState& state, bool supportMode) {
+  const std::string teams =
+      TeamFilePath((platform::ProgramFolder() + "/Teams").toStdString(), state.TeamFile);
+  return ShowProgrammeEditorDialog(this, state, supportMode, teams);
+}
 
 void MainWindow::ReportChanged(const std::string& report, const MeetingMenu& menu) {
   ShowReport(QString::fromStdString(report), menu);
@@ -416,10 +429,11 @@ void MainWindow::RunStartupAction() {
   // program; the file is then left alone.
 }
 
-void MainWindow::ShowAbout() {
-  QMessageBox::about(
-      this, "About Tarvolo",
-      QString("Tarvolo\nVersion %1.%2").arg(TARVOLO_VERSION_MAJOR).arg(TARVOLO_VERSION_MINOR));
+void MainWindow::ShowAbout() { tarvolo::ui::ShowAbout(this); }
+
+void MainWindow::mnuVPrefs_Click() {
+  std::vector<Competition> competitions = competitions_;
+  if (ShowPreferences(this, state_, competitions)) SetCompetitions(competitions);
 }
 
 QString MainWindow::RecoveryFilePath() { return platform::SettingsFolder() + "/recovery.mtg"; }

@@ -94,6 +94,7 @@ class MainWindow : public QMainWindow, public MeetingHost {
   void mnuMScratch_Click();
   void mnuMSupport_Click();
   void mnuMContinue_Click();
+  void mnuVPrefs_Click();
 
  private:
   void BuildMenus();
