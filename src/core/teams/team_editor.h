@@ -22,8 +22,6 @@ namespace tarvolo {
 
 inline constexpr const char* kTeamEditorTitle = "Team Editor";
 inline constexpr const char* kSaveChangesQuestion = "Save changes to this file?";
-inline constexpr const char* kTeamEditorFilter =
-    "Team Database (*.tdb)|*.tdb|All Files (*.*)|*.*";
 
 inline constexpr const char* kTeamNameHint = "Team name (max 32 chars)";
 inline constexpr const char* kRecTypeHint = "Record Type (0-999)";
@@ -112,11 +110,11 @@ class TeamEditor {
   void Form_Load(const std::string& fileToOpen = {});
 
   // ---- the editor's state ----
-  std::string CurFile;     // empty while untitled
-  int16_t Dirty = 0;       // -1 while there are unsaved changes
-  int16_t BadAvge = 0;     // 1 while the average last typed is out of range
-  int16_t CurPos = 1;      // display position of the shown record
-  int16_t RecCount = 1;    // number of records, at least 1
+  std::string CurFile;                  // empty while untitled
+  int16_t Dirty = 0;                    // -1 while there are unsaved changes
+  int16_t BadAvge = 0;                  // 1 while the average last typed is out of range
+  int16_t CurPos = 1;                   // display position of the shown record
+  int16_t RecCount = 1;                 // number of records, at least 1
   std::vector<int16_t> RecOrder{0, 1};  // display position -> record number, element 0 spare
   std::vector<TeamRecord> Records{2};   // record number -> record, element 0 spare
 

@@ -10,9 +10,9 @@
 namespace tarvolo {
 namespace {
 
-using testing::ReadBytes;
 using testing::RdrAvge;
 using testing::RdrName;
+using testing::ReadBytes;
 using testing::RecTypeBox;
 using testing::TmName;
 using testing::Type;
@@ -55,9 +55,9 @@ TEST_F(TeamEditorFiles, LoadingShowsTheFirstRecordSortedInTheUsersScale) {
   EXPECT_EQ(editor.Form().Caption, "Team Editor - [two_teams.tdb]");
   EXPECT_EQ(editor.RecCount, 2);
   EXPECT_EQ(editor.Form().txtTmName, "NORTH TEAM");
-  EXPECT_EQ(editor.Form().txtRecType, "");  // record type 0 shows as an empty box
+  EXPECT_EQ(editor.Form().txtRecType, "");          // record type 0 shows as an empty box
   EXPECT_EQ(editor.Form().txtRdrAvge[1], "07.57");  // 10.10 of 12 is 7.5749998 of 9
-  EXPECT_EQ(editor.Form().txtRdrAvge[2], "");      // no average
+  EXPECT_EQ(editor.Form().txtRdrAvge[2], "");       // no average
   EXPECT_FALSE(editor.Menus().mnuFSave);
   EXPECT_TRUE(editor.Menus().mnuFSaveAs);
   editor.Shortcut(TeamEditorCommand::Next);
@@ -169,8 +169,8 @@ INSTANTIATE_TEST_SUITE_P(
     Answers, TeamEditorClosing,
     ::testing::Values(CloseCase{"Cancel", {Answer::Cancel}, {}, false, false},
                       CloseCase{"No", {Answer::No}, {}, true, false},
-                      CloseCase{"YesThenCancelTheDialog", {Answer::Yes}, {std::nullopt}, false,
-                                false},
+                      CloseCase{
+                          "YesThenCancelTheDialog", {Answer::Yes}, {std::nullopt}, false, false},
                       CloseCase{"YesAndSave", {Answer::Yes}, {"*"}, true, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
