@@ -42,24 +42,34 @@ MeetingState LeagueProgramme() {
 }
 
 // Puts back what a heat changes, so that every iteration races the same first heat of the
-// meeting: the records of the fourteen riders, nothing allocated.
+// meeting, allocating nothing. Most heats touch only their four riders; after an incident
+// (a reserve, an injury) every rider of both teams is put back.
+void ResetRider(MeetingState& s, const MeetingState& prepared, int r) {
+  s.RiderAvge[r] = prepared.RiderAvge[r];
+  s.RiderAbsent[r] = 0;
+  s.RiderRides[r] = 0;
+  s.RRUsed[r] = 0;
+  s.TacSubUsed[r] = 0;
+  s.RiderCountback[r] = prepared.RiderCountback[r];
+  for (int k = 0; k <= 1; ++k) s.RideCode(r, k) = s.RideBonus(r, k) = s.RideReplaced(r, k) = 0;
+}
+
 void ResetHeat(MeetingState& s, const MeetingState& prepared) {
   s.HeatNo = 0;
   s.ProgHeats[0] = 0;
-  s.HeatLineup = prepared.HeatLineup;
-  s.HeatSize = prepared.HeatSize;
   s.HeatResult[1] = prepared.HeatResult[1];
   s.HeatScores[1] = prepared.HeatScores[1];
   s.TeamPoints = prepared.TeamPoints;
   s.TeamCountback = prepared.TeamCountback;
-  for (int r = 1; r <= 14; ++r) {
-    s.RiderAvge[r] = prepared.RiderAvge[r];
-    s.RiderAbsent[r] = prepared.RiderAbsent[r];
-    s.RiderRides[r] = 0;
-    s.RRUsed[r] = 0;
-    s.TacSubUsed[r] = 0;
-    s.RiderCountback[r] = prepared.RiderCountback[r];
-    for (int k = 0; k <= 1; ++k) s.RideCode(r, k) = s.RideBonus(r, k) = s.RideReplaced(r, k) = 0;
+  bool incident = false;
+  for (int slot = 1; slot <= 4; ++slot) {
+    const int r = prepared.HeatLineup[slot][1];
+    incident |= s.HeatLineup[slot][1] != r || s.RiderAvge[r] != prepared.RiderAvge[r];
+    ResetRider(s, prepared, r);
+  }
+  if (incident) {
+    s.HeatLineup = prepared.HeatLineup;
+    for (int r = 1; r <= 14; ++r) ResetRider(s, prepared, r);
   }
 }
 
@@ -97,17 +107,20 @@ void BM_LeagueMatch(benchmark::State& state) {
   Engine engine(s, host, random);
   engine.SetReportEnabled(false);
   int heats = 0;
+  double seconds = 0;
   for (auto _ : state) {
-    state.PauseTiming();
-    s = prepared;
-    state.ResumeTiming();
+    s = prepared;  // not timed: the programme as the editor leaves it
+    const auto start = std::chrono::steady_clock::now();
     StartRacing(engine);
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    state.SetIterationTime(took.count());
+    seconds += took.count();
     heats += s.HeatNo;
     benchmark::DoNotOptimize(s.TeamPoints[1]);
   }
-  state.counters["heats/s"] = benchmark::Counter(heats, benchmark::Counter::kIsRate);
+  state.counters["heats/s"] = heats / seconds;
 }
-BENCHMARK(BM_LeagueMatch);
+BENCHMARK(BM_LeagueMatch)->UseManualTime();
 
 }  // namespace
 }  // namespace tarvolo

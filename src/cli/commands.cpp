@@ -1,6 +1,8 @@
 #include "cli/commands.h"
 
 #include "cli/check_command.h"
+#include "cli/report_command.h"
+#include "cli/run_command.h"
 
 namespace tarvolo::cli {
 
@@ -9,6 +11,8 @@ std::map<std::string, CommandFn> RegisteredCommands() {
   commands["check"] = [](const auto& args, auto& out, auto& err) {
     return CheckCommand(args, out, err);
   };
+  commands["run"] = RunCommand;
+  commands["report"] = ReportCommand;
   return commands;
 }
 

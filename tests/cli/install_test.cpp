@@ -3,6 +3,7 @@
 // ../share/tarvolo), and the desktop entry, MIME package and icon where the desktop looks.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -12,6 +13,8 @@
 #include <set>
 #include <sstream>
 #include <string>
+
+#include "platform/desktop_integration.h"
 
 namespace {
 
@@ -59,7 +62,8 @@ class Installed : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
-    prefix_ = fs::temp_directory_path() / ("tarvolo-install-" + std::to_string(stamp));
+    prefix_ = fs::temp_directory_path() /
+              ("tarvolo-install-" + std::to_string(getpid()) + "-" + std::to_string(stamp));
     const fs::path buildDir = fs::path(TARVOLO_BIN_DIR).parent_path();
     installStatus_ =
         ExitCodeOf("cmake --install " + ShellWord(buildDir) + " --prefix " + ShellWord(prefix_));
@@ -82,6 +86,10 @@ TEST_F(Installed, ProgramsGoToBinAndRunFromThere) {
   ASSERT_TRUE(fs::is_regular_file(cli));
   // Without arguments the command line reports bad usage: it starts from its new place.
   EXPECT_EQ(ExitCodeOf(ShellWord(cli)), 2);
+  // From bin/ it finds its program folder in share/tarvolo: a script named by its bare name
+  // is taken from the installed Scripts folder.
+  EXPECT_EQ(ExitCodeOf("env -u TARVOLO_HOME " + ShellWord(cli) + " check Individual.cfg"), 0);
+  EXPECT_EQ(ExitCodeOf("env -u TARVOLO_HOME " + ShellWord(cli) + " check NoSuchScript.cfg"), 2);
   // The desktop program is installed beside it whenever it was built.
   if (fs::exists(fs::path(TARVOLO_BIN_DIR) / "tarvolo")) {
     EXPECT_TRUE(fs::is_regular_file(prefix_ / "bin" / "tarvolo"));
@@ -114,15 +122,18 @@ TEST_F(Installed, TheDesktopFindsTheProgramItsFileTypesAndItsIcon) {
   const fs::path share = prefix_ / "share";
   const std::string entry = ReadAll(share / "applications" / "tarvolo.desktop");
   EXPECT_EQ(entry.rfind("[Desktop Entry]\n", 0), 0u);
-  for (const char* line :
-       {"\nType=Application\n", "\nExec=tarvolo %f\n", "\nIcon=tarvolo\n",
-        "\nMimeType=application/x-karvix-savedmtg;application/x-karvix-teamdb;\n"}) {
+  // The same document types as the program registers for itself at start-up.
+  const std::string meetingType = tarvolo::platform::kMeetingMimeType;
+  const std::string teamDbType = tarvolo::platform::kTeamDbMimeType;
+  for (const std::string& line :
+       {std::string("\nType=Application\n"), std::string("\nExec=tarvolo %f\n"),
+        std::string("\nIcon=tarvolo\n"), "\nMimeType=" + meetingType + ";" + teamDbType + ";\n"}) {
     EXPECT_NE(entry.find(line), std::string::npos) << line;
   }
 
   const std::string mime = ReadAll(share / "mime" / "packages" / "tarvolo.xml");
-  const size_t meeting = mime.find("<mime-type type=\"application/x-karvix-savedmtg\">");
-  const size_t teams = mime.find("<mime-type type=\"application/x-karvix-teamdb\">");
+  const size_t meeting = mime.find("<mime-type type=\"" + meetingType + "\">");
+  const size_t teams = mime.find("<mime-type type=\"" + teamDbType + "\">");
   ASSERT_NE(meeting, std::string::npos);
   ASSERT_NE(teams, std::string::npos);
   // Each pattern stands inside its own type's element.

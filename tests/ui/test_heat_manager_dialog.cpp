@@ -1,11 +1,11 @@
 #include <QApplication>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
 #include <deque>
@@ -13,6 +13,7 @@
 
 #include "core/heatmgr/meetings.h"
 #include "engine/engine.h"
+#include "ui/app/help_viewer.h"
 #include "ui/heatmgr/heat_manager_dialog.h"
 
 using tarvolo::MeetingState;
@@ -203,14 +204,16 @@ class HeatManagerDialogTest : public QObject {
     MeetingState s = tarvolo::test::LeagueMatch();
     const auto staged = s.HeatLineup;
     {
+      qputenv("TARVOLO_HOME", TARVOLO_BIN_DIR);  // the program folder with its help topics
       frmHeatMgr d(s);
-      std::vector<int> topics;
-      d.SetHelpHandler([&topics](int topic) { topics.push_back(topic); });
-      QSignalSpy help(&d, &frmHeatMgr::helpRequested);
       QVERIFY(Show(d));
       QTest::keyClick(Lineup(d), Qt::Key_F1);
-      QCOMPARE(topics, std::vector<int>{100});
-      QCOMPARE(help.count(), 1);
+      auto* help = d.findChild<tarvolo::ui::HelpViewer*>("frmHelp");
+      QVERIFY(help && help->isVisible());
+      QCOMPARE(QFileInfo(help->ShownFile()).fileName(), QString("100.html"));
+      help->close();
+      d.activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(&d));
 
       // The arrow keys move the selection like a click does.
       QTest::keyClick(Lineup(d), Qt::Key_Down);

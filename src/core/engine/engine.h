@@ -90,7 +90,11 @@ class Engine {
 
   // The marks as last read, and their points. The marks never change while a meeting runs a
   // script, so RunScript reads them once for all its heats.
-  std::array<std::string, 18> markText_{};
+  struct MarkText {
+    uint8_t size = 0;
+    std::array<char, 15> text{};  // marks are short; a longer one is read again every time
+  };
+  std::array<MarkText, 18> markText_{};
   std::array<double, 18> markPoints_{};
   bool marksRead_ = false;
   bool inScript_ = false;

@@ -3,6 +3,7 @@
 // way SplitFields cuts them, but as views into the line, so that walking the script allocates
 // nothing. Used where every line of every meeting passes through.
 
+#include <cstdint>
 #include <string_view>
 
 #include "text/number_reading.h"
@@ -56,6 +57,15 @@ inline double ReadLineNumber(std::string_view text) {
     value = value * 10 + (c - '0');
   }
   return value;
+}
+
+// A number stored into a 16-bit value: rounded halves to even, an error beyond 16 bits. Whole
+// numbers, the usual case, need no rounding.
+inline int16_t Round16(double value) {
+  if (value >= INT16_MIN && value <= INT16_MAX &&
+      value == static_cast<double>(static_cast<int>(value)))
+    return static_cast<int16_t>(value);
+  return RoundHalfEven16(value);
 }
 
 }  // namespace tarvolo

@@ -6,6 +6,7 @@
 #include <bit>
 
 #include "engine/engine.h"
+#include "engine/line_fields.h"
 #include "engine/lineup.h"
 #include "engine/ride_codes.h"
 #include "text/checked.h"
@@ -18,19 +19,22 @@ namespace {
 int16_t Larger(int16_t a, int16_t b) { return a > b ? a : b; }
 
 // A 16-bit total plus points, rounded halves to even; a result beyond 16 bits is an error.
-// Whole points, the usual case, need no rounding.
-int16_t AddPoints(int16_t total, double points) {
-  const double sum = total + points;
-  if (sum >= INT16_MIN && sum <= INT16_MAX && sum == static_cast<double>(static_cast<int>(sum)))
-    return static_cast<int16_t>(sum);
-  return RoundHalfEven16(sum);
+int16_t AddPoints(int16_t total, double points) { return Round16(total + points); }
+
+// True when a short mark equals the text remembered for it (a loop: marks are a character or
+// two, too short for a call to memcmp to pay).
+bool SameMark(const std::array<char, 15>& known, const std::string& mark) {
+  if (mark.size() > known.size()) return false;
+  for (size_t i = 0; i < mark.size(); ++i)
+    if (known[i] != mark[i]) return false;
+  return true;
 }
 
-bool SameText(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (a[i] != b[i]) return false;
-  return true;
+// Length of a name in characters; names are nearly always plain ASCII, counted by their bytes.
+int NameLength(const std::string& name) {
+  for (const char c : name)
+    if (static_cast<unsigned char>(c) >= 0x80) return static_cast<int>(CharCount(name));
+  return static_cast<int>(name.size());
 }
 
 }  // namespace
@@ -38,16 +42,18 @@ bool SameText(const std::string& a, const std::string& b) {
 void Engine::RefreshMarks() {
   for (int code = 0; code <= kLastCode; ++code) {
     const std::string& mark = s_.ProgMarking[code];
-    if (marksRead_ && SameText(markText_[code], mark)) continue;
-    markText_[code] = mark;
+    MarkText& known = markText_[code];
+    if (marksRead_ && known.size == mark.size() && SameMark(known.text, mark)) continue;
+    known.size = static_cast<uint8_t>(mark.size() <= known.text.size() ? mark.size() : 255);
+    std::copy_n(mark.begin(), std::min(mark.size(), known.text.size()), known.text.begin());
     markPoints_[code] = ReadNumber(mark);
   }
   marksRead_ = true;
 }
 
 void Engine::EnsureRideColumns() {
-  int most = s_.MaxRides;
-  for (int r = 0; r <= kMaxRiderNo; ++r) most = std::max<int>(most, s_.RiderRides[r]);
+  int16_t most = s_.MaxRides;
+  for (const int16_t rides : s_.RiderRides) most = rides > most ? rides : most;
   const int columns = most + 2;
   if (s_.RideCode.Columns() < columns) s_.RideCode.Grow(columns);
   if (s_.RideBonus.Columns() < columns) s_.RideBonus.Grow(columns);
@@ -73,8 +79,8 @@ void Engine::RecordHeat(const SlotPlaces& place) {
     result[p][1] = static_cast<int16_t>(r);
     result[p][2] = static_cast<int16_t>(c);
     if (!s_.RiderName[r].empty()) {
-      int length = static_cast<int>(CharCount(s_.RiderName[r])) + 2;
-      if (c < kFinished) length += static_cast<int>(CharCount(s_.ProgMarking[c])) + 3;
+      int length = NameLength(s_.RiderName[r]) + 2;
+      if (c < kFinished) length += NameLength(s_.ProgMarking[c]) + 3;
       result[0][1] = Add16(result[0][1], length);
       result[0][2] = Add16(result[0][2], 1);
     }

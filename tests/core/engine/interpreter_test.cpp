@@ -103,6 +103,17 @@ TEST(Directives, SetTheRulesInForce) {
   }
 }
 
+TEST(Directives, ArgumentsOutOfRangeTakeTheDefaultOrChangeNothing) {
+  MeetingState s = TwoTeams();
+  s.SupportRiders = 2;
+  RunLines(s, {"NOMINATED-1e9,-1e9", "RUNOFFS-1e400", "SUPPORT-1e300", "Heat: A1, B1"});
+  EXPECT_EQ(s.NomFirst, 1);
+  EXPECT_EQ(s.NomLast, 7);
+  EXPECT_EQ(s.HeatSize, 4);
+  EXPECT_EQ(s.SupportRiders, 2);
+  EXPECT_EQ(s.ScriptPos, 4);
+}
+
 TEST(Directives, RunoffsAreIgnoredInAnIndividualMeetingOfSeveralGroups) {
   MeetingState s = test::Meeting(1, 3, 6);
   s.Runoffs = 2;
@@ -173,6 +184,17 @@ TEST(Interpreter, FortyHeatsEndTheMeetingWithLinesLeft) {
   EXPECT_EQ(s.MaxRides, 40);
 }
 
+TEST(Interpreter, ScriptBeyondWhatScriptPosCanCountEndsAtItsLastCountableLine) {
+  MeetingState s = TwoTeams();
+  std::vector<std::string> lines(40000, "NUMTEAMS=2");
+  lines[32766] = "Heat 1: A1, B1";  // line 32767
+  lines[39999] = "Heat 2: A2, B2";
+  RunLines(s, lines);
+  EXPECT_EQ(s.MtgState, 3);
+  EXPECT_EQ(s.ScriptPos, 32767);
+  EXPECT_EQ(s.HeatNo, 1);
+}
+
 TEST(Interpreter, EmptyScriptEndsAtOnce) {
   MeetingState s = TwoTeams();
   auto host = RunLines(s, {});
@@ -222,6 +244,43 @@ TEST(StepMode, PausesAtEveryHeatLineAndResumesOnContinue) {
   EXPECT_EQ(s.MtgState, 3);
   EXPECT_EQ(s.MainHeats, 3);
   EXPECT_EQ(host.heatManagerSlots, (std::vector<int>{0, 0, 0, 0}));
+}
+
+// Two teams level after a heat without scoring: the RUNOFFS line holds the walk until the
+// runoff has been raced, one heat per Continue when a player takes part.
+TEST(StepMode, RunoffsWaitOnTheRunoffsLineAndRunOnePerContinue) {
+  for (int mode : {1, 0}) {
+    SCOPED_TRACE(mode);
+    MeetingState s = TwoTeams();
+    s.Runoffs = 3;
+    s.Players[0] = static_cast<int16_t>(mode);
+    s.Players[1] = static_cast<int16_t>(mode);
+    test::SetScript(
+        s, {"SCORING-OFF", "Heat 1: A1, B1, A2, B2", "RUNOFFS-2", "SCORING-ON", "Heat 2: A3, B3"});
+    s.ScriptPos = 1;
+    test::ScriptedHost host;
+    Random random(21);
+    Engine engine(s, host, random);
+    engine.RunScript();
+    if (mode == 1) {
+      EXPECT_EQ(s.HeatNo, 1);
+      EXPECT_EQ(s.RunoffsPending, 1);
+      EXPECT_EQ(s.MtgState, 1);
+      EXPECT_EQ(s.ScriptPos, 3);  // still on the RUNOFFS line
+      engine.RunScript();         // Continue: the runoff, then on to heat 2, staged
+      EXPECT_EQ(s.HeatNo, 2);
+      EXPECT_EQ(s.HeatTitle, "Heat 2");
+      EXPECT_EQ(s.RunoffsPending, 0);
+      EXPECT_EQ(s.MtgState, 2);
+      EXPECT_EQ(s.ScriptPos, 5);
+      engine.RunScript();
+    }
+    EXPECT_EQ(s.MtgState, 3);
+    EXPECT_EQ(s.HeatNo, 3);
+    EXPECT_EQ(s.ProgHeats[0], 2);  // the runoff is no programme heat
+    EXPECT_EQ(s.TeamCountback[1][0] + s.TeamCountback[2][0], 1);
+    EXPECT_EQ(s.Scoring, 1);
+  }
 }
 
 }  // namespace

@@ -240,6 +240,17 @@ TEST(Race, EveryNonFinisherClassInOneHeatGetsItsOwnPosition) {
                                          kNonStarter, kNonStarter, kNonStarter}));
 }
 
+TEST(Race, SlotHoldingNoRiderNumberRidesAsAnEmptySlot) {
+  MeetingState s = LeagueState();
+  test::StageLineup(s, {1, 8});
+  s.HeatLineup[2][1] = 99;  // a value no rider number has
+  ScriptedHost host;
+  RunHeatWith(s, {}, host);
+  EXPECT_EQ(Finish(s, 1), (std::vector<int>{1}));
+  EXPECT_EQ(s.HeatLineup[2][1], 0);
+  EXPECT_EQ(Code(s, 1, 1), 10);
+}
+
 TEST(Race, RaceNotHeldWhenNoNamedRiderTakesPart) {
   MeetingState s = test::Meeting(1, 1, 4);
   test::ReadyToRace(s);
@@ -281,6 +292,50 @@ TEST(Race, HeatManagerCancelBeforeTheHeatLeavesEverythingAsItWas) {
   EXPECT_EQ(s.HeatNo, 0);
   EXPECT_EQ(s.RideCode, before.RideCode);
   EXPECT_EQ(host.heatManagerSlots, (std::vector<int>{0}));
+}
+
+// A player manages team A: the heat manager is shown before the heat and again for a slot of
+// his team that needs a replacement during the pre-race pass.
+TEST(Race, PlayersRiderExcludedAtTheStartIsReplacedInTheHeatManager) {
+  struct Case {
+    const char* name;
+    double startDraw;
+    int code;
+    bool choose;  // the player picks reserve 6, or starts without choosing
+  } cases[] = {{"time exclusion, reserve chosen", kTimeExclusionStart, kTimeExclusion, true},
+               {"starting offence, reserve chosen", kOffenceStart, kStartingOffence, true},
+               {"time exclusion, nobody chosen", kTimeExclusionStart, kTimeExclusion, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    MeetingState s = LeagueState();
+    s.Players[0] = 1;
+    s.Players[1] = 1;
+    test::StageLineup(s, {1, 8, 2, 9});
+    ScriptedHost host;
+    host.actions.push_back(test::Start());
+    host.actions.push_back(c.choose ? test::ReserveForSlot(6) : test::Start());
+    RunHeatWith(s, {c.startDraw}, host);
+    EXPECT_EQ(host.heatManagerSlots, (std::vector<int>{0, 1}));
+    EXPECT_EQ(s.HeatLineup[1][1], c.choose ? 6 : 1);
+    EXPECT_EQ(s.RideCode(1, 1), c.code);  // his ride keeps the incident
+    EXPECT_EQ(s.RiderRides[1], 1);        // his ride is kept, replaced or not
+    EXPECT_EQ(s.RideReplaced(1, 0), c.choose ? 0 : 1);
+    EXPECT_EQ(s.RiderRides[6], c.choose ? 1 : 0);
+  }
+}
+
+TEST(Race, WithdrawnRiderIsANonStarterWhoseRideCounts) {
+  MeetingState s = LeagueState();
+  s.Players[0] = 1;
+  s.Players[1] = 1;
+  test::StageLineup(s, {1, 8, 2, 9});
+  ScriptedHost host;
+  host.actions.push_back(test::Withdraw(3));
+  EXPECT_EQ(RunHeatWith(s, {}, host), 3u + 12u);  // rider 2 neither starts nor races
+  EXPECT_EQ(Finish(s, 1), (std::vector<int>{9, 8, 1, 2}));
+  EXPECT_EQ(Code(s, 1, 4), kNonStarter);
+  EXPECT_EQ(s.RiderRides[2], 1);
+  EXPECT_EQ(s.RiderAvge[2], 0.5f);
 }
 
 }  // namespace

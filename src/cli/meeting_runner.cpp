@@ -1,0 +1,161 @@
+#include "cli/meeting_runner.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <charconv>
+#include <chrono>
+#include <memory>
+#include <ostream>
+
+#include "app/settings.h"
+#include "app/settings_memory_store.h"
+#include "config/rider_groups.h"
+#include "config/start_racing.h"
+#include "engine/engine.h"
+#include "engine/headless_host.h"
+#include "platform/locale.h"
+#include "platform/program_folder.h"
+#include "platform/settings_store.h"
+#include "results/report.h"
+#include "teams/programme_entry.h"
+
+namespace tarvolo::cli {
+namespace {
+
+// The computer decides everything; when the support competition asks for its riders, the
+// programme file's support entries are typed into the editor and racing starts.
+class ProgrammeFileHost : public HeadlessHost {
+ public:
+  explicit ProgrammeFileHost(const ProgrammeInput& input) : input_(input) {}
+
+  bool ShowProgrammeEditor(MeetingState& state, bool supportMode) override {
+    if (!supportMode) return HeadlessHost::ShowProgrammeEditor(state, supportMode);
+    ProgrammeEditor editor(state);
+    state.Players.fill(0);
+    ProgrammeFileOutcome outcome = EnterProgrammeFile(input_.programme, editor, input_.today);
+    errors_ = std::move(outcome.errors);
+    return outcome.started && errors_.empty();
+  }
+
+  const std::vector<ProgrammeFileError>& Errors() const { return errors_; }
+
+ private:
+  const ProgrammeInput& input_;
+  std::vector<ProgrammeFileError> errors_;
+};
+
+bool SupportOffered(const MeetingState& s) {
+  const MeetingMenu menu = UpdateMeetingMenu(s);
+  return menu.SupportVisible && menu.SupportEnabled;
+}
+
+}  // namespace
+
+std::vector<ProgrammeFileError> RunComputerMeeting(MeetingState& s, const ProgrammeInput& input,
+                                                   Random& random) {
+  BuildRiderGroups(s);
+  {
+    ProgrammeEditor editor(s);
+    // The computer manages every team, whatever the user's default players.
+    s.Players.fill(0);
+    if (editor.NeedsTeamList()) editor.SetTeamList(input.teams);
+    ProgrammeFileOutcome outcome = EnterProgrammeFile(input.programme, editor, input.today);
+    if (!outcome.errors.empty()) return std::move(outcome.errors);
+  }
+
+  ProgrammeFileHost host(input);
+  Engine engine(s, host, random);
+  // Nobody watches the report while the meeting runs; it is built once, from the state, at the
+  // end.
+  engine.SetReportEnabled(false);
+  StartRacing(engine);
+  // Meeting > Support Competition, chosen for as long as the menu offers it: with support
+  // riders once, without them once for every line of the support programme.
+  while (SupportOffered(s)) {
+    const int16_t pos = s.ScriptPos, heat = s.HeatNo;
+    engine.StartSupport();
+    if (!host.Errors().empty()) return host.Errors();
+    if (s.ScriptPos == pos && s.HeatNo == heat && s.SupportFlag == 1) break;
+  }
+  return {};
+}
+
+MeetingState CommandLineSettings() {
+  MeetingState s;
+  const QString path = platform::SettingsFilePath();
+  // A settings file that cannot be read is left as it is (the desktop program puts it aside),
+  // so it is only opened once QSettings has read it without complaint.
+  std::unique_ptr<platform::IniSettingsStore> file;
+  if (QFileInfo(path).isFile()) {
+    const QSettings probe(path, QSettings::IniFormat);
+    if (probe.status() == QSettings::NoError) {
+      file = std::make_unique<platform::IniSettingsStore>(path);
+    }
+  }
+  const MemorySettingsStore none;
+  const SettingsStore& store = file ? static_cast<const SettingsStore&>(*file) : none;
+  LoadSettings(store, s, ScreenTwips{}, platform::DecimalSeparator());
+  return s;
+}
+
+std::string FindProgramFile(const std::string& name, const char* subfolder) {
+  const QString given = QString::fromStdString(name);
+  if (QFileInfo(given).isFile()) return QFileInfo(given).absoluteFilePath().toStdString();
+  if (QFileInfo(given).isAbsolute()) return name;
+  const QString inFolder =
+      QDir(platform::ProgramFolder()).filePath(QString(subfolder) + "/" + given);
+  return QFileInfo(inFolder).isFile() ? inFolder.toStdString() : name;
+}
+
+CalendarDate Today() {
+  const QDate today = QDate::currentDate();
+  return CalendarDate{today.year(), today.month(), today.day()};
+}
+
+uint64_t TimeOfDaySeed() {
+  const auto now = std::chrono::system_clock::now().time_since_epoch();
+  return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
+}
+
+std::optional<CommandArgs> ParseCommandArgs(const std::vector<std::string>& args,
+                                            const std::vector<std::string>& withValue,
+                                            const std::vector<std::string>& flags,
+                                            std::ostream& err, const char* command) {
+  auto listed = [](const std::vector<std::string>& names, const std::string& name) {
+    for (const std::string& n : names)
+      if (n == name) return true;
+    return false;
+  };
+  CommandArgs parsed;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg.size() < 3 || arg.rfind("--", 0) != 0) {
+      parsed.positional.push_back(arg);
+      continue;
+    }
+    const std::string name = arg.substr(2);
+    if (listed(flags, name)) {
+      parsed.options[name] = "";
+    } else if (!listed(withValue, name)) {
+      err << "tarvolo-cli " << command << ": unknown option \"" << arg << "\"\n";
+      return std::nullopt;
+    } else if (i + 1 >= args.size()) {
+      err << "tarvolo-cli " << command << ": " << arg << " needs a value\n";
+      return std::nullopt;
+    } else {
+      parsed.options[name] = args[++i];
+    }
+  }
+  return parsed;
+}
+
+std::optional<uint64_t> ReadSeed(const std::string& text) {
+  uint64_t seed = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seed);
+  if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return seed;
+}
+
+}  // namespace tarvolo::cli

@@ -1,0 +1,72 @@
+#pragma once
+// A whole meeting on the command line, as the desktop program runs it when the user picks a
+// competition, enters the programme and starts racing with the computer managing every team:
+// the new meeting is reset and its script loaded, the programme file is typed into the
+// programme editor, racing starts, and when the script reaches SUPPORT the support riders of
+// the same file are entered and the support programme runs too. Shared by run and predict.
+
+#include <cstdint>
+#include <iosfwd>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/meeting_state.h"
+#include "engine/random.h"
+#include "teams/programme_entry_date.h"
+#include "teams/programme_entry_file.h"
+#include "teams/team_database.h"
+
+namespace tarvolo::cli {
+
+// ---- Without a window or a file: the meeting itself ------------------------------------------
+
+// Everything a computer-managed meeting needs beyond the competition loaded into the state.
+struct ProgrammeInput {
+  std::string_view programme;       // the programme file's text
+  std::vector<TeamListTeam> teams;  // the team list that "pick." entries choose from
+  CalendarDate today;               // the date of a programme that gives none
+};
+
+// Runs the meeting whose competition is loaded in s (ResetForNewMeeting, LoadCompetition) to
+// the end of its script, support competition included. Returns the refused lines of the
+// programme file; when there are any, racing stops where they were found (before the first
+// heat, or before the support programme). The engine's errors (OverflowError) propagate. No
+// report is built on the way (BuildReport makes it from the state afterwards).
+std::vector<ProgrammeFileError> RunComputerMeeting(MeetingState& s, const ProgrammeInput& input,
+                                                   Random& random);
+
+// ---- The command line's surroundings ---------------------------------------------------------
+
+// A new meeting's state with the user's settings when they exist and can be read, otherwise the
+// built-in defaults; the settings are only read, never written, and default.reg is not
+// imported. DecimalSep is the locale's.
+MeetingState CommandLineSettings();
+
+// A file named as it is when it exists there, or else by that name in the program folder's
+// subfolder (Scripts, Teams); the name unchanged when neither exists.
+std::string FindProgramFile(const std::string& name, const char* subfolder);
+
+// Today's date, and a seed from the time of day for a run without --seed.
+CalendarDate Today();
+uint64_t TimeOfDaySeed();
+
+// The options of a command: "--name value" pairs and flags, and the positional arguments.
+struct CommandArgs {
+  std::vector<std::string> positional;
+  std::map<std::string, std::string> options;  // by name without "--"; flags have ""
+};
+
+// Reads args; an option not in withValue or flags, or one missing its value, is refused with a
+// message and nothing.
+std::optional<CommandArgs> ParseCommandArgs(const std::vector<std::string>& args,
+                                            const std::vector<std::string>& withValue,
+                                            const std::vector<std::string>& flags,
+                                            std::ostream& err, const char* command);
+
+// --seed N (a whole number 0..2^64-1); nothing when it is not one.
+std::optional<uint64_t> ReadSeed(const std::string& text);
+
+}  // namespace tarvolo::cli

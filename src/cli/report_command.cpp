@@ -1,0 +1,66 @@
+#include "cli/report_command.h"
+
+#include <ostream>
+#include <utility>
+
+#include "app/meeting_file.h"
+#include "app/state_json.h"
+#include "cli/cli.h"
+#include "cli/meeting_runner.h"
+#include "results/report.h"
+
+namespace tarvolo::cli {
+namespace {
+
+const char kReportUsage[] = "usage: tarvolo-cli report MEETING.mtg [--format text|json|csv|html]\n";
+
+std::string JsonFormat(const MeetingState& s) { return MeetingStateToJson(s) + "\n"; }
+
+// Every format by its name; csv and html are still to come.
+const std::pair<const char*, FormatFn> kFormats[] = {
+    {"text", &BuildReport},
+    {"json", &JsonFormat},
+    {"csv", nullptr},
+    {"html", nullptr},
+};
+
+}  // namespace
+
+FormatFn FindFormat(const std::string& format, std::ostream& err, const char* command) {
+  const std::string name = format.empty() ? "text" : format;
+  for (const auto& [known, write] : kFormats) {
+    if (name != known) continue;
+    if (write == nullptr) {
+      err << "tarvolo-cli " << command << ": the " << name
+          << " format is not available yet; use text or json\n";
+      return nullptr;
+    }
+    return write;
+  }
+  err << "tarvolo-cli " << command << ": unknown format \"" << name
+      << "\" (text, json, csv or html)\n";
+  return nullptr;
+}
+
+int ReportCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  const std::optional<CommandArgs> parsed = ParseCommandArgs(args, {"format"}, {}, err, "report");
+  if (!parsed || parsed->positional.size() != 1) {
+    if (parsed) err << kReportUsage;
+    return kExitUsage;
+  }
+  const auto format = parsed->options.find("format");
+  const FormatFn write =
+      FindFormat(format == parsed->options.end() ? "" : format->second, err, "report");
+  if (write == nullptr) return kExitUsage;
+
+  MeetingState s = CommandLineSettings();
+  const FileOutcome resumed = ResumeMeeting(s, parsed->positional[0]);
+  if (!resumed) {
+    err << resumed.reason << "\n";
+    return kExitUsage;
+  }
+  out << write(s);
+  return kExitOk;
+}
+
+}  // namespace tarvolo::cli

@@ -1,0 +1,24 @@
+#pragma once
+// tarvolo-cli report MEETING.mtg [--format text|json|csv|html]: resumes a meeting file and
+// prints its results report, or its meeting state. The output formats live here; run uses
+// them too.
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "engine/meeting_state.h"
+
+namespace tarvolo::cli {
+
+// One output format: the whole output for a meeting. A format that is named but not built yet
+// has no function.
+using FormatFn = std::string (*)(const MeetingState&);
+
+// The format named by --format (text when empty). A format that is unknown or not available
+// yet is refused with a message: nullptr.
+FormatFn FindFormat(const std::string& format, std::ostream& err, const char* command);
+
+int ReportCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+}  // namespace tarvolo::cli

@@ -1,0 +1,52 @@
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+#include "ui/app/about_dialog.h"
+
+class AboutDialogTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void showsTheNameAndTheBuildsVersion() {
+    tarvolo::ui::AboutDialog about;
+    QCOMPARE(about.objectName(), QString("frmAbout"));
+    QCOMPARE(about.windowTitle(), QString("About Tarvolo"));
+    auto* title = about.findChild<QLabel*>("lblTitle");
+    QVERIFY(title);
+    QCOMPARE(title->text(), QString("Tarvolo"));
+    QVERIFY(title->font().bold());
+    QCOMPARE(title->font().pointSizeF(), 13.5);
+
+    // The revision is shown only when it is not 0.
+    QString expected =
+        QString("Version %1.%2").arg(TARVOLO_VERSION_MAJOR).arg(TARVOLO_VERSION_MINOR);
+    if (TARVOLO_VERSION_PATCH != 0) expected += QString(".%1").arg(TARVOLO_VERSION_PATCH);
+    auto* version = about.findChild<QLabel*>("lblVersion");
+    QVERIFY(version);
+    QCOMPARE(version->text(), expected);
+
+    for (const char* name : {"lblNotice", "lblDisclaimer", "lblContact"}) {
+      auto* label = about.findChild<QLabel*>(name);
+      QVERIFY2(label && !label->text().isEmpty(), name);
+    }
+    QVERIFY(about.findChild<QLabel*>("lblDisclaimer")->text().contains("warranty"));
+  }
+
+  void okClosesTheModalBox() {
+    bool shown = false;
+    QTimer::singleShot(0, this, [&] {
+      auto* about = qobject_cast<tarvolo::ui::AboutDialog*>(QApplication::activeModalWidget());
+      QVERIFY(about);
+      shown = true;
+      auto* ok = about->findChild<QPushButton*>("cmdOK");
+      QVERIFY(ok && ok->isDefault());
+      QTest::mouseClick(ok, Qt::LeftButton);
+    });
+    tarvolo::ui::ShowAbout(nullptr);
+    QVERIFY(shown);
+  }
+};
+
+QTEST_MAIN(AboutDialogTest)
+#include "test_about_dialog.moc"
