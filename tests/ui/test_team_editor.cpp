@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "ui/app/help_viewer.h"
 #include "ui/teams/team_editor.h"
 
 using tarvolo::MeetingState;
@@ -92,6 +93,7 @@ class TestTeamEditor : public QObject {
   void editsTheShippedDatabaseAsAUserWould();
   void closingWithChangesAsksAndCancelKeepsTheEditorOpen();
   void anAverageOutOfRangeHoldsTheFocusAndTheRecordKeys();
+  void f1AndTheHelpMenuShowTopic70();
 };
 
 void TestTeamEditor::editsTheShippedDatabaseAsAUserWould() {
@@ -269,6 +271,24 @@ void TestTeamEditor::anAverageOutOfRangeHoldsTheFocusAndTheRecordKeys() {
   Answer(QMessageBox::No, &question);
   d.close();
   QVERIFY(question.asked);
+}
+
+void TestTeamEditor::f1AndTheHelpMenuShowTopic70() {
+  qputenv("TARVOLO_HOME", QByteArray(TARVOLO_SOURCE_DIR) + "/data");
+  MeetingState state;
+  frmTeamEditor d(state);
+  ShowActive(d);
+  Box(d, "txtTmName")->setFocus();
+  QTest::keyClick(Box(d, "txtTmName"), Qt::Key_F1);
+  auto* viewer = d.findChild<tarvolo::ui::HelpViewer*>("frmHelp");
+  QVERIFY(viewer);
+  QVERIFY(viewer->isVisible());
+  QCOMPARE(QFileInfo(viewer->ShownFile()).fileName(), QString("70.html"));
+  viewer->ShowContents();
+  Action(d, "mnuHTeamEditor")->trigger();
+  QCOMPARE(QFileInfo(viewer->ShownFile()).fileName(), QString("70.html"));
+  Action(d, "mnuHTopics")->trigger();
+  QCOMPARE(QFileInfo(viewer->ShownFile()).fileName(), QString("index.html"));
 }
 
 QTEST_MAIN(TestTeamEditor)

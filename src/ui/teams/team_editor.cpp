@@ -19,7 +19,9 @@
 #include <QVBoxLayout>
 
 #include "teams/programme_entry_fields.h"
+#include "ui/app/about_dialog.h"
 #include "ui/app/geometry.h"
+#include "ui/app/help_viewer.h"
 
 namespace tarvolo::ui {
 namespace {
@@ -27,11 +29,6 @@ namespace {
 const QColor kFormGrey(192, 192, 192);
 const QColor kLightYellow(255, 255, 128);
 const char* const kTeamFileFilter = "Team Database (*.tdb);;All Files (*)";
-
-TeamEditorHooks& SharedHooks() {
-  static TeamEditorHooks hooks;
-  return hooks;
-}
 
 // Window switches and menus opening are no focus change of the form's boxes.
 bool MovesFocus(Qt::FocusReason reason) {
@@ -135,13 +132,10 @@ void ShowText(QLineEdit* box, const std::string& text) {
 
 }  // namespace
 
-void SetTeamEditorHooks(TeamEditorHooks hooks) { SharedHooks() = std::move(hooks); }
-
 frmTeamEditor::frmTeamEditor(MeetingState& state, QWidget* parent, const QString& fileToOpen)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      editor_(state, *this),
-      hooks_(SharedHooks()) {
+      editor_(state, *this) {
   setObjectName("frmTeamEditor");
   setWindowTitle(kTeamEditorTitle);
   setModal(true);
@@ -324,16 +318,10 @@ void frmTeamEditor::BuildMenus() {
   QAction* mnuHTopics = AddAction(mnuHelp, "mnuHTopics", "&Help Topics");
   mnuHelp->addSeparator()->setObjectName("mnuHSep");
   QAction* mnuHAbout = AddAction(mnuHelp, "mnuHAbout", "&About...");
-  auto showTopic = [this] {
-    if (hooks_.ShowHelpTopic) hooks_.ShowHelpTopic(this, kTeamEditorHelpTopic);
-  };
-  connect(mnuHTeamEditor, &QAction::triggered, this, showTopic);
-  connect(mnuHTopics, &QAction::triggered, this, [this] {
-    if (hooks_.ShowHelpContents) hooks_.ShowHelpContents(this);
-  });
-  connect(mnuHAbout, &QAction::triggered, this, [this] {
-    if (hooks_.ShowAbout) hooks_.ShowAbout(this);
-  });
+  connect(mnuHTeamEditor, &QAction::triggered, this,
+          [this] { ShowHelpTopic(this, kHelpTeamEditor); });
+  connect(mnuHTopics, &QAction::triggered, this, [this] { ShowHelpContents(this); });
+  connect(mnuHAbout, &QAction::triggered, this, [this] { ShowAbout(this); });
 
   AddShortcut(QKeySequence("Ctrl+N"), TeamEditorCommand::New);
   AddShortcut(QKeySequence("Ctrl+O"), TeamEditorCommand::Open);
@@ -345,7 +333,7 @@ void frmTeamEditor::BuildMenus() {
   AddShortcut(QKeySequence("Ctrl+D"), TeamEditorCommand::Down);
   connect(new QShortcut(QKeySequence("Ctrl+W"), this), &QShortcut::activated, this,
           &QDialog::close);
-  connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this, showTopic);
+  InstallHelpKey(this, kHelpTeamEditor);
 }
 
 void frmTeamEditor::SetFileChoosers(FileChooser open, FileChooser save) {

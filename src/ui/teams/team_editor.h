@@ -1,11 +1,14 @@
 #pragma once
 // frmTeamEditor: the modal dialog in which the user keeps a team database, one record at a
-// time. It draws what the core team editor holds (boxes, menus, status bar) and forwards every
-// event to it; the questions and file dialogs the editor asks for are its only own work.
+// time; F1 and Help > Team Editor show its help topic. It draws what the core team editor holds
+// (boxes, menus, status bar) and forwards every event to it; the questions and file dialogs the
+// editor asks for are its only own work.
 
 #include <QDialog>
 #include <QString>
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "engine/meeting_state.h"
 #include "teams/team_editor.h"
@@ -19,19 +22,6 @@ class QStatusBar;
 
 namespace tarvolo::ui {
 
-// The help topic of the team editor, shown by F1 and Help > Team Editor.
-inline constexpr int kTeamEditorHelpTopic = 70;
-
-// How the editor reaches the program's help viewer and About box.
-struct TeamEditorHooks {
-  std::function<void(QWidget* window, int topic)> ShowHelpTopic;
-  std::function<void(QWidget* window)> ShowHelpContents;
-  std::function<void(QWidget* window)> ShowAbout;
-};
-
-// The hooks every team editor opened by ShowTeamEditor gets.
-void SetTeamEditorHooks(TeamEditorHooks hooks);
-
 class frmTeamEditor : public QDialog, private TeamEditorHost {
   Q_OBJECT
  public:
@@ -42,7 +32,6 @@ class frmTeamEditor : public QDialog, private TeamEditorHost {
 
   void UpdateTitle();
   const TeamEditor& Editor() const { return editor_; }
-  void SetHooks(TeamEditorHooks hooks) { hooks_ = std::move(hooks); }
 
   // The open and save dialogs, replaceable (tests answer them without a dialog). A chooser
   // gets the file to start with and answers the chosen path, or an empty text when cancelled.
@@ -85,7 +74,6 @@ class frmTeamEditor : public QDialog, private TeamEditorHost {
   void RenderOnce();
 
   TeamEditor editor_;
-  TeamEditorHooks hooks_;
   FileChooser chooseOpen_, chooseSave_;
   bool rendering_ = false, renderAgain_ = false;
 
