@@ -412,12 +412,14 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
-bool MainWindow::event(QEvent* event) {
-  if (event->type() == QEvent::WindowActivate && !activated_) {
+void MainWindow::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  // The command-line action runs once the window is first on screen (not on activation, which
+  // a desktop without a window manager never sends).
+  if (!activated_) {
     activated_ = true;
     QMetaObject::invokeMethod(this, &MainWindow::RunStartupAction, Qt::QueuedConnection);
   }
-  return QMainWindow::event(event);
 }
 
 void MainWindow::RunStartupAction() {
