@@ -66,8 +66,9 @@ class TeamEditorTextBox : public QLineEdit {
   void Show(const std::string& text) {
     const QString shown = QString::fromStdString(text);
     if (this->text() == shown) return;
-    setMaxLength(std::max(maxChars_, static_cast<int>(shown.size())));
+    // Quiet before the length changes too: a shorter limit cuts the text still shown.
     const QSignalBlocker quiet(this);
+    setMaxLength(std::max(maxChars_, static_cast<int>(shown.size())));
     setText(shown);
   }
 
