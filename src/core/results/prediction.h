@@ -38,7 +38,7 @@ struct RiderForecast {
   std::string name;
   int group = 0;
   double meanPoints = 0, meanBonus = 0, meanRides = 0;
-  double fullMaximum = 0;  // won every ride he took, at least one
+  double fullMaximum = 0;        // won every ride he took, at least one
   double win = 0, topThree = 0;  // individual meetings: first, and first three, of the meeting
 };
 

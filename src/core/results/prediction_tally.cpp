@@ -166,7 +166,7 @@ Prediction PredictionTally::Figures() const {
       TeamForecast team;
       team.team = t;
       team.title = programme_.GroupTitle[t].empty() ? std::string("Team ") + char('A' + t - 1)
-                                                     : programme_.GroupTitle[t];
+                                                    : programme_.GroupTitle[t];
       team.win = share(teamWins_[t]);
       team.draw = share(teamDraws_[t]);
       team.lose = share(teamLosses_[t]);

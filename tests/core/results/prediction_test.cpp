@@ -122,9 +122,9 @@ TEST(Prediction, IndividualMeetingsHaveOneWinnerAndThreePlacesARun) {
     const char* programme;
     const char* favourite;  // the highest average among the riders who race the heats
   };
-  for (const Case& c : {Case{"Individual.cfg", "Individual.txt", "Ned Nash"},
-                        Case{"Groups.cfg", "Groups.txt", "Ari Ash"},
-                        Case{"Open.cfg", "Open.txt", nullptr}}) {
+  for (const Case& c :
+       {Case{"Individual.cfg", "Individual.txt", "Ned Nash"},
+        Case{"Groups.cfg", "Groups.txt", "Ari Ash"}, Case{"Open.cfg", "Open.txt", nullptr}}) {
     SCOPED_TRACE(c.script);
     const MeetingState programme = EnteredProgramme(c.script, ReadProgrammeFile(c.programme));
     const Prediction p = PredictMeeting(programme, {600, 3, 5});
@@ -150,13 +150,13 @@ TEST(Prediction, ACancelStopsTheRunsAndKeepsTheFiguresOfThoseRaced) {
   const MeetingState programme = EnteredProgramme("League.cfg", ReadProgrammeFile("League.txt"));
   std::atomic<bool> cancel{false};
   int64_t lastDone = -1;
-  const Prediction p = PredictMeeting(programme, {50'000'000, 2, 3}, &cancel,
-                                      [&](int64_t done, int64_t total) {
-                                        EXPECT_EQ(total, 50'000'000);
-                                        EXPECT_GE(done, lastDone);
-                                        lastDone = done;
-                                        cancel = true;
-                                      });
+  const Prediction p =
+      PredictMeeting(programme, {50'000'000, 2, 3}, &cancel, [&](int64_t done, int64_t total) {
+        EXPECT_EQ(total, 50'000'000);
+        EXPECT_GE(done, lastDone);
+        lastDone = done;
+        cancel = true;
+      });
   EXPECT_TRUE(p.cancelled);
   EXPECT_GT(p.runs, 0);
   EXPECT_LT(p.runs, 50'000'000);
@@ -181,8 +181,8 @@ TEST(ScoreHistogram, PercentilesByNearestRank) {
     double q;
     int expected;
   };
-  for (const Case& c : {Case{0.1, 38}, Case{0.2, 39}, Case{0.5, 42}, Case{0.9, 47},
-                        Case{0.95, 50}, Case{1.0, 50}}) {
+  for (const Case& c : {Case{0.1, 38}, Case{0.2, 39}, Case{0.5, 42}, Case{0.9, 47}, Case{0.95, 50},
+                        Case{1.0, 50}}) {
     EXPECT_EQ(h.Percentile(c.q), c.expected) << c.q;
   }
   // Merging histograms of other ranges (negative scores too) counts every score once.
