@@ -1,5 +1,7 @@
 #include <QAction>
 #include <QFile>
+#include <QListWidget>
+#include <QPushButton>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QStatusBar>
@@ -72,6 +74,29 @@ class MainWindowTest : public QObject {
     window.SetCompetitions({});
     QVERIFY(!Action(window, "mnuFNComp1"));
     QVERIFY(!Action(window, "mnuFNSep")->isVisible());
+  }
+
+  void preferencesOkRebuildsTheNewMeetingSubmenu() {
+    MainWindow window;
+    window.SetCompetitions({{"League Match", "League.cfg"}, {"Pairs", "Pairs.cfg"}});
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, [&] {
+      for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (!w->isVisible() || w->objectName() != "frmPreferences") continue;
+        poll.stop();
+        // The user deletes the first competition and confirms.
+        auto* list = w->findChild<QListWidget*>("lstCompetitions");
+        QVERIFY(list);
+        list->setCurrentRow(0);
+        w->findChild<QPushButton*>("cmdDelete")->click();
+        w->findChild<QPushButton*>("cmdOK")->click();
+      }
+    });
+    poll.start(10);
+    Action(window, "mnuVPrefs")->trigger();
+    QCOMPARE(window.Competitions().size(), size_t(1));
+    QCOMPARE(Action(window, "mnuFNComp1")->text(), QString("Pairs"));
+    QVERIFY(!Action(window, "mnuFNComp2"));
   }
 
   void aReportEnablesTheResultsAndSetsTheMeetingMenu() {
