@@ -19,6 +19,7 @@
 #include "app/comp_menu_layout.h"
 #include "app/meeting_file.h"
 #include "app/results_file.h"
+#include "app/settings_memory_store.h"
 #include "app/settings_startup.h"
 #include "config/new_meeting.h"
 #include "config/script_loader_lines.h"
@@ -69,6 +70,9 @@ MainWindow::MainWindow(SettingsStore* settings, QWidget* parent)
 
   BuildMenus();
   resize(TwipsToPixels(9600), TwipsToPixels(7200));
+  // Until the user's settings are read, the state holds every setting's fallback (the built-in
+  // programme marks among them), exactly as an empty settings store gives them.
+  LoadSettings(MemorySettingsStore(), state_, ScreenTwips{}, platform::DecimalSeparator());
 }
 
 MainWindow::~MainWindow() = default;
