@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "config/start_racing.h"
 #include "engine/meeting_state.h"
 
 namespace tarvolo::test {
@@ -21,13 +22,6 @@ inline void UseBuiltInMarks(MeetingState& s) {
   const char* marks[] = {"",  "N", "Fn", "N2", "E", "R", "F", "Fx", "X",
                          "0", "1", "2",  "3",  "4", "5", "6", "7",  "*"};
   for (int c = 0; c <= 17; ++c) s.ProgMarking[c] = marks[c];
-}
-
-// The ride records with ride columns 0..MaxRides + 1, as Start Racing creates them.
-inline void CreateRideRecords(MeetingState& s) {
-  s.RideCode.Create(s.MaxRides + 2);
-  s.RideBonus.Create(s.MaxRides + 2);
-  s.RideReplaced.Create(s.MaxRides + 2);
 }
 
 // A league match of two teams of 7 riders during racing: RIVERSIDE (riders 1..7, managed by the
@@ -62,9 +56,8 @@ inline MeetingState LeagueMatch() {
       s.RiderGroup[r] = static_cast<int16_t>(t);
     }
   }
-  for (int r = 1; r <= 40; ++r) s.RiderOrder[r] = s.AvgeOrder[r] = static_cast<int16_t>(r);
-  for (int t = 1; t <= 9; ++t) s.TeamOrder[t] = static_cast<int16_t>(t);
-  CreateRideRecords(s);
+  for (int r = 1; r <= 40; ++r) s.AvgeOrder[r] = static_cast<int16_t>(r);
+  CreateRideRecords(s);  // and identity RiderOrder and TeamOrder, as Start Racing makes them
   s.HeatNo = 6;
   s.HeatSize = 4;
   const int riders[] = {1, 8, 2, 9};
@@ -103,7 +96,7 @@ inline MeetingState ScratchMeeting() {
     s.RiderName[r] = kNames[r - 1];
     s.RiderAvge[r] = kAverages[r - 1] / 12.0f;
     s.RiderGroup[r] = 1;
-    s.RiderOrder[r] = s.AvgeOrder[r] = static_cast<int16_t>(r);
+    s.AvgeOrder[r] = static_cast<int16_t>(r);
   }
   CreateRideRecords(s);
   s.HeatSize = 4;
