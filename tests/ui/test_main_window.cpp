@@ -1,9 +1,9 @@
 #include <QAction>
 #include <QFile>
 #include <QListWidget>
-#include <QPushButton>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -97,6 +97,29 @@ class MainWindowTest : public QObject {
     QCOMPARE(window.Competitions().size(), size_t(1));
     QCOMPARE(Action(window, "mnuFNComp1")->text(), QString("Pairs"));
     QVERIFY(!Action(window, "mnuFNComp2"));
+  }
+
+  void aTeamDatabaseOnTheCommandLineOpensTheTeamEditorOnce() {
+    MainWindow window;
+    window.State().StartupAction = 2;
+    window.State().StartupFile = std::string(TARVOLO_SOURCE_DIR) + "/data/Teams/TeamInfo.tdb";
+    QString caption;
+    int shown = 0;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, [&] {
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->objectName() == "frmTeamEditor") {
+          ++shown;
+          caption = w->windowTitle();
+          w->close();
+        }
+    });
+    poll.start(10);
+    window.RunStartupAction();
+    window.RunStartupAction();  // the action happens once
+    QCOMPARE(shown, 1);
+    QCOMPARE(caption, QString("Team Editor - [TeamInfo.tdb]"));
+    QCOMPARE(window.State().StartupAction, static_cast<int16_t>(0));
   }
 
   void aReportEnablesTheResultsAndSetsTheMeetingMenu() {

@@ -34,6 +34,7 @@
 #include "ui/app/report_printer.h"
 #include "ui/heatmgr/heat_manager_dialog.h"
 #include "ui/teams/programme_editor.h"
+#include "ui/teams/team_editor.h"
 
 namespace tarvolo::ui {
 
@@ -148,7 +149,9 @@ void MainWindow::BuildMenus() {
 
   QMenu* mnuView = menuBar()->addMenu("&View");
   mnuView->setObjectName("mnuView");
-  AddAction(mnuView, "mnuVTeamEdit", "&Team Editor...")->setShortcut(QKeySequence("Ctrl+T"));
+  QAction* teamEditor = AddAction(mnuView, "mnuVTeamEdit", "&Team Editor...");
+  teamEditor->setShortcut(QKeySequence("Ctrl+T"));
+  connect(teamEditor, &QAction::triggered, this, [this] { ShowTeamEditor(this, state_); });
   mnuView->addSeparator()->setObjectName("mnuVSep");
   QAction* prefs = AddAction(mnuView, "mnuVPrefs", "&Preferences...");
   prefs->setShortcut(QKeySequence("Ctrl+R"));
@@ -431,8 +434,7 @@ void MainWindow::RunStartupAction() {
   const QString file = QString::fromStdString(state_.StartupFile);
   state_.StartupAction = kStartupNothing;
   if (action == kStartupResumeMeeting) ResumeFrom(file);
-  // A team database on the command line opens the team editor, which is not yet part of the
-  // program; the file is then left alone.
+  if (action == kStartupOpenTeamFile) ShowTeamEditor(this, state_, file);
 }
 
 void MainWindow::ShowAbout() { tarvolo::ui::ShowAbout(this); }
