@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "app/settings.h"
 #include "config/start_racing.h"
 #include "engine/meeting_state.h"
 
@@ -17,12 +18,6 @@ inline const char* const kNames[] = {
     "Ann Able", "Bob Bell",  "Cid Cole", "Dan Dale", "Eve East", "Fay Ford", "Gus Gale",
     "Hal Hart", "Ian Innes", "Jo Jay",   "Kit King", "Lou Lane", "Max Moss", "Ned Nash",
 };
-
-inline void UseBuiltInMarks(MeetingState& s) {
-  const char* marks[] = {"",  "N", "Fn", "N2", "E", "R", "F", "Fx", "X",
-                         "0", "1", "2",  "3",  "4", "5", "6", "7",  "*"};
-  for (int c = 0; c <= 17; ++c) s.ProgMarking[c] = marks[c];
-}
 
 // A league match of two teams of 7 riders during racing: RIVERSIDE (riders 1..7, managed by the
 // player) against EASTBURY (riders 8..14, managed by the computer). Heat 7 is staged as
@@ -47,7 +42,7 @@ inline MeetingState LeagueMatch() {
   s.Players[0] = 1;
   s.Players[1] = 1;
   s.Players[2] = 0;
-  UseBuiltInMarks(s);
+  s.ProgMarking = BuiltInProgMarking();
   for (int t = 1; t <= 2; ++t) {
     for (int p = 1; p <= 7; ++p) {
       const int r = s.RiderNum(t, p);
@@ -91,7 +86,7 @@ inline MeetingState ScratchMeeting() {
   s.NumRiders = 7;
   s.MaxAverage = 12;
   s.MaxRides = 3;
-  UseBuiltInMarks(s);
+  s.ProgMarking = BuiltInProgMarking();
   for (int r = 1; r <= 7; ++r) {
     s.RiderName[r] = kNames[r - 1];
     s.RiderAvge[r] = kAverages[r - 1] / 12.0f;
