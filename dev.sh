@@ -28,7 +28,12 @@ build() {  # build DIR [cmake options...]
   if [ ! -f "$dir/CMakeCache.txt" ]; then
     cmake -S . -B "$dir" -G Ninja "$@"
   fi
-  cmake --build "$dir" --parallel "$jobs"
+  # Qt's moc step can miss a newly added window class in an existing build tree; a second try
+  # with its stamps cleared picks it up.
+  if ! cmake --build "$dir" --parallel "$jobs"; then
+    rm -f "$dir"/*_autogen/timestamp
+    cmake --build "$dir" --parallel "$jobs"
+  fi
 }
 
 case "$mode" in

@@ -107,17 +107,20 @@ void BM_LeagueMatch(benchmark::State& state) {
   Engine engine(s, host, random);
   engine.SetReportEnabled(false);
   int heats = 0;
+  double seconds = 0;
   for (auto _ : state) {
-    state.PauseTiming();
-    s = prepared;
-    state.ResumeTiming();
+    s = prepared;  // not timed: the programme as the editor leaves it
+    const auto start = std::chrono::steady_clock::now();
     StartRacing(engine);
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    state.SetIterationTime(took.count());
+    seconds += took.count();
     heats += s.HeatNo;
     benchmark::DoNotOptimize(s.TeamPoints[1]);
   }
-  state.counters["heats/s"] = benchmark::Counter(heats, benchmark::Counter::kIsRate);
+  state.counters["heats/s"] = heats / seconds;
 }
-BENCHMARK(BM_LeagueMatch);
+BENCHMARK(BM_LeagueMatch)->UseManualTime();
 
 }  // namespace
 }  // namespace tarvolo

@@ -1,11 +1,3 @@
-#include <QApplication>
+#include "ui/app/desktop_program.h"
 
-#include "ui/app/main_window.h"
-
-int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  QApplication::setApplicationName("Tarvolo");
-  tarvolo::ui::MainWindow window;
-  window.show();
-  return QApplication::exec();
-}
+int main(int argc, char** argv) { return tarvolo::ui::RunDesktopProgram(argc, argv); }

@@ -1,6 +1,8 @@
 #include "cli/commands.h"
 
+#include "cli/bench_command.h"
 #include "cli/check_command.h"
+#include "cli/predict_command.h"
 #include "cli/report_command.h"
 #include "cli/run_command.h"
 
@@ -13,6 +15,8 @@ std::map<std::string, CommandFn> RegisteredCommands() {
   };
   commands["run"] = RunCommand;
   commands["report"] = ReportCommand;
+  commands["predict"] = PredictCommand;
+  commands["bench"] = BenchCommand;
   return commands;
 }
 

@@ -45,6 +45,7 @@ QByteArray DesktopEntryText(const QString& programPath) {
                            "Type=Application\n"
                            "Name=Tarvolo\n"
                            "Comment=Speedway race meetings\n"
+                           "Icon=tarvolo\n"
                            "Exec=%1 %f\n"
                            "Terminal=false\n"
                            "MimeType=%2;%3;\n"

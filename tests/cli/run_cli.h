@@ -1,6 +1,6 @@
 #pragma once
-// Runs the real tarvolo-cli for the end-to-end tests of run and report, and the small files
-// they need.
+// Runs the real tarvolo-cli for the end-to-end tests of its commands, and the small files they
+// need.
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -22,11 +22,22 @@ struct CliRun {
   std::string out, err;
 };
 
-// A fresh path in the temporary folder, unique to this test process.
+// A fresh path in the temporary folder, unique to this test process; whatever it names is
+// removed when the process ends.
 inline std::filesystem::path TempPath(const std::string& name) {
+  struct Created {
+    std::vector<std::filesystem::path> paths;
+    ~Created() {
+      std::error_code ignored;
+      for (const auto& path : paths) std::filesystem::remove_all(path, ignored);
+    }
+  };
+  static Created created;
   static std::atomic<int> counter{0};
-  return std::filesystem::temp_directory_path() /
-         ("tarvolo_run_" + std::to_string(getpid()) + "_" + std::to_string(++counter) + "_" + name);
+  created.paths.push_back(
+      std::filesystem::temp_directory_path() /
+      ("tarvolo_run_" + std::to_string(getpid()) + "_" + std::to_string(++counter) + "_" + name));
+  return created.paths.back();
 }
 
 inline std::string Quote(const std::string& text) {
@@ -36,10 +47,13 @@ inline std::string Quote(const std::string& text) {
 }
 
 // Runs tarvolo-cli with the arguments (each quoted for the shell); environment is put before the
-// command as it stands ("TARVOLO_CONFIG_DIR='...'").
-inline CliRun RunCli(const std::vector<std::string>& args, const std::string& environment = "") {
+// command as it stands ("TARVOLO_CONFIG_DIR='...'"). The command runs in folder when one is given,
+// else in the test's own working folder.
+inline CliRun RunCli(const std::vector<std::string>& args, const std::string& environment = "",
+                     const std::string& folder = "") {
   const std::filesystem::path errFile = TempPath("stderr.txt");
-  std::string command = environment;
+  std::string command = folder.empty() ? std::string() : "cd " + Quote(folder) + " && ";
+  command.append(environment);
   command.append(" ").append(TARVOLO_CLI_PATH);
   for (const std::string& arg : args) command.append(" ").append(Quote(arg));
   command.append(" 2>").append(Quote(errFile.string()));

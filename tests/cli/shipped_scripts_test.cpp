@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <set>
@@ -16,9 +15,14 @@
 #include <string>
 #include <vector>
 
+#include "app/settings.h"
+#include "cli/run_cli.h"
 #include "config/new_meeting_reset.h"
 #include "config/script_diagnostics.h"
 #include "config/script_loader.h"
+#include "config/start_racing.h"
+#include "engine/engine.h"
+#include "engine/headless_host.h"
 #include "teams/programme_entry.h"
 #include "teams/programme_entry_file.h"
 #include "text/encoding.h"
@@ -28,6 +32,7 @@ namespace tarvolo {
 namespace {
 
 namespace fs = std::filesystem;
+using cli_test::ReadFile;
 
 std::vector<fs::path> ShippedScripts() {
   std::vector<fs::path> scripts;
@@ -171,20 +176,23 @@ TEST(ShippedScripts, TogetherTheyShowEveryKeywordDirectiveAndEntryForm) {
   }
 }
 
-TEST(ShippedScripts, IndividualChampionshipGridMeetsEveryRiderOnce) {
+TEST(ShippedScripts, IndividualChampionshipGridMeetsEveryRiderOnceFromEveryGate) {
   const Loaded loaded = LoadShipped("Individual.cfg");
   const std::vector<Heat> heats = Heats(*loaded.s, "Heat ");
   ASSERT_EQ(heats.size(), 20u);
   std::map<std::string, int> meetings, rides;
+  std::map<std::string, std::set<size_t>> gates;
   for (const Heat& heat : heats) {
     ASSERT_EQ(heat.gates.size(), 4u) << heat.title;
     for (size_t i = 0; i < 4; ++i) {
       ++rides[heat.gates[i]];
+      gates[heat.gates[i]].insert(i + 1);
       for (size_t j = i + 1; j < 4; ++j) ++meetings[Ordered(heat.gates[i], heat.gates[j])];
     }
   }
   EXPECT_EQ(rides.size(), 16u);
   for (const auto& [rider, count] : rides) EXPECT_EQ(count, 5) << rider;
+  for (const auto& [rider, used] : gates) EXPECT_EQ(used.size(), 4u) << rider;
   EXPECT_EQ(meetings.size(), 16u * 15u / 2u);
   for (const auto& [pair, count] : meetings) EXPECT_EQ(count, 1) << pair;
 }
@@ -250,13 +258,6 @@ TEST(ShippedScripts, GroupRidersStartOnceFromEveryGate) {
   }
 }
 
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 // Each script has a programme for `tarvolo-cli run`, and the programme editor takes every
 // entry of it and starts racing; the support riders are entered when it shows again for the
 // support competition.
@@ -308,6 +309,91 @@ TEST(ShippedScripts, TheFirstRunCompetitionsNameShippedScriptsByTheirDisplayName
     EXPECT_EQ(caption, loaded.s->CompName);
   }
   EXPECT_GE(competitions, 1);
+}
+
+// The number of heat lines before the support programme, and in all.
+std::pair<int, int> HeatLineCounts(const MeetingState& s) {
+  int main = 0, all = 0;
+  bool support = false;
+  for (size_t i = 1; i < s.Script.size(); ++i) {
+    if (UpperCase(SplitTwo(s.Script[i], "-").first) == "SUPPORT") support = true;
+    if (SplitTwo(s.Script[i], ":").second.empty()) continue;
+    ++all;
+    if (!support) ++main;
+  }
+  return {main, all};
+}
+
+// A shipped competition raced by the computer from its programme file, the support programme
+// included, with the riders it asks for.
+Loaded RaceShipped(const fs::path& script, uint64_t seed) {
+  Loaded loaded = Load(script);
+  MeetingState& s = *loaded.s;
+  s.DefProgMarking = BuiltInProgMarking();
+  const CalendarDate today{2026, 12, 21};
+  const std::string text =
+      ReadFile(fs::path(TARVOLO_TEST_DATA) / "programmes" / (script.stem().string() + ".txt"));
+  ProgrammeEditor editor(s);
+  EXPECT_TRUE(EnterProgrammeFile(text, editor, today).started);
+  HeadlessHost host;
+  Random random(seed);
+  Engine engine(s, host, random);
+  StartRacing(engine);
+  if (s.SupportFlag == 1 && s.MtgState == 3) {
+    ProgrammeEditor support(s);
+    EXPECT_TRUE(EnterProgrammeFile(text, support, today).started);
+    s.MtgState = 3;  // the editor was shown by the support competition's start
+    engine.StartSupport();
+  }
+  return loaded;
+}
+
+// Raced from start to end, every shipped competition runs every heat line it has and finishes
+// its programme, whatever the races bring.
+TEST(ShippedScripts, EachRacesItsWholeProgramme) {
+  for (const fs::path& script : ShippedScripts()) {
+    for (uint64_t seed = 1; seed <= 25; ++seed) {
+      SCOPED_TRACE(script.filename().string() + ", seed " + std::to_string(seed));
+      const Loaded raced = RaceShipped(script, seed);
+      const MeetingState& s = *raced.s;
+      const auto [mainLines, allLines] = HeatLineCounts(s);
+      EXPECT_EQ(s.MtgState, 3);
+      EXPECT_EQ(s.SupportFlag, 0);
+      EXPECT_EQ(s.RunoffsPending, 0);
+      EXPECT_GE(s.MainHeats, mainLines);
+      EXPECT_GE(s.HeatNo, allLines);
+      EXPECT_LE(s.HeatNo, 40);
+      if (HasFailure()) return;
+    }
+  }
+}
+
+TEST(ShippedScripts, GroupWinnersRaceTheFinalGroupAndMatchWinnersTheTrophy) {
+  for (uint64_t seed = 1; seed <= 25; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    const fs::path scripts = fs::path(TARVOLO_SOURCE_DIR) / "data/Scripts";
+    const Loaded groups = RaceShipped(scripts / "Groups.cfg", seed);
+    const MeetingState& g = *groups.s;
+    for (int group = 1; group <= 4; ++group) {
+      const int finalist = g.RiderNum(5, group);
+      EXPECT_EQ(g.RiderRides[finalist], 4);
+      bool fromGroup = false;
+      for (int n = 1; n <= g.NumRiders; ++n) {
+        fromGroup |= g.RiderName[g.RiderNum(group, n)] == g.RiderName[finalist];
+      }
+      EXPECT_TRUE(fromGroup) << g.RiderName[finalist];
+    }
+
+    const Loaded challenge = RaceShipped(scripts / "Challenge.cfg", seed);
+    const MeetingState& c = *challenge.s;
+    const int winners = c.GroupTitle[3] == c.GroupTitle[1] ? 1 : 2;
+    EXPECT_EQ(c.GroupTitle[3], c.GroupTitle[winners]);
+    EXPECT_GE(c.TeamPoints[winners], c.TeamPoints[3 - winners]);
+    for (int n = 1; n <= 4; ++n) {
+      EXPECT_EQ(c.RiderName[c.RiderNum(3, n)], c.RiderName[c.RiderNum(winners, n)]);
+    }
+    EXPECT_EQ(c.HeatNo - c.MainHeats, 6);
+  }
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
 #include <QApplication>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
 #include <deque>
@@ -13,19 +13,15 @@
 
 #include "core/heatmgr/meetings.h"
 #include "engine/engine.h"
+#include "ui/app/help_viewer.h"
 #include "ui/heatmgr/heat_manager_dialog.h"
+#include "ui/support/controls.h"
 
 using tarvolo::MeetingState;
+using tarvolo::testing::Control;
 using tarvolo::ui::frmHeatMgr;
 
 namespace {
-
-template <class T>
-T* Control(QWidget& dialog, const QString& name) {
-  T* c = dialog.findChild<T*>(name);
-  if (!c) qFatal("frmHeatMgr has no control %s", qPrintable(name));
-  return c;
-}
 
 QListWidget* Lineup(QWidget& d) { return Control<QListWidget>(d, "lstLineup"); }
 QListWidget* Substitutes(QWidget& d) { return Control<QListWidget>(d, "lstSubstitutes"); }
@@ -203,14 +199,16 @@ class HeatManagerDialogTest : public QObject {
     MeetingState s = tarvolo::test::LeagueMatch();
     const auto staged = s.HeatLineup;
     {
+      qputenv("TARVOLO_HOME", TARVOLO_BIN_DIR);  // the program folder with its help topics
       frmHeatMgr d(s);
-      std::vector<int> topics;
-      d.SetHelpHandler([&topics](int topic) { topics.push_back(topic); });
-      QSignalSpy help(&d, &frmHeatMgr::helpRequested);
       QVERIFY(Show(d));
       QTest::keyClick(Lineup(d), Qt::Key_F1);
-      QCOMPARE(topics, std::vector<int>{100});
-      QCOMPARE(help.count(), 1);
+      auto* help = d.findChild<tarvolo::ui::HelpViewer*>("frmHelp");
+      QVERIFY(help && help->isVisible());
+      QCOMPARE(QFileInfo(help->ShownFile()).fileName(), QString("100.html"));
+      help->close();
+      d.activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(&d));
 
       // The arrow keys move the selection like a click does.
       QTest::keyClick(Lineup(d), Qt::Key_Down);

@@ -2,19 +2,15 @@
 
 #include <algorithm>
 
+#include "text/ascii_case.h"
 #include "text/encoding.h"
+#include "text/split_lines.h"
 
 namespace tarvolo {
 namespace {
 
 constexpr std::string_view kUserRoot = "HKEY_CURRENT_USER";
 constexpr std::string_view kHeaders[] = {"REGEDIT4", "Windows Registry Editor Version 5.00"};
-
-bool SameText(std::string_view a, std::string_view b) {
-  auto fold = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                            [&](char x, char y) { return fold(x) == fold(y); });
-}
 
 std::string_view TrimBlanks(std::string_view text) {
   const size_t first = text.find_first_not_of(" \t");
@@ -25,22 +21,6 @@ std::string_view TrimBlanks(std::string_view text) {
 std::string DecodeRegBytes(std::string_view bytes) {
   if (bytes.substr(0, 2) == "\xFF\xFE") return Utf16LeToUtf8(bytes.substr(2));
   return DecodeOutsideText(bytes);
-}
-
-// Lines ending in CR LF, LF or CR.
-std::vector<std::string_view> SplitLines(std::string_view text) {
-  std::vector<std::string_view> lines;
-  size_t start = 0;
-  while (start < text.size()) {
-    const size_t end = text.find_first_of("\r\n", start);
-    if (end == std::string_view::npos) {
-      lines.push_back(text.substr(start));
-      break;
-    }
-    lines.push_back(text.substr(start, end - start));
-    start = end + ((text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ? 2 : 1);
-  }
-  return lines;
 }
 
 // The quoted string that starts at text[pos] ('"'), with \\ and \" undone; pos moves past the
@@ -62,7 +42,7 @@ bool ReadQuoted(std::string_view text, size_t& pos, std::string& out) {
 // a key under another root.
 std::optional<std::string> UserKeyPath(std::string_view name) {
   const size_t slash = name.find('\\');
-  if (slash == std::string_view::npos || !SameText(name.substr(0, slash), kUserRoot)) {
+  if (slash == std::string_view::npos || !SameTextNoCase(name.substr(0, slash), kUserRoot)) {
     return std::nullopt;
   }
   return std::string(name.substr(slash + 1));
@@ -99,7 +79,7 @@ std::optional<std::vector<RegChange>> ParseRegFile(std::string_view bytes) {
   const std::vector<std::string_view> lines = SplitLines(text);
   if (lines.empty() ||
       std::none_of(std::begin(kHeaders), std::end(kHeaders),
-                   [&](std::string_view h) { return SameText(TrimBlanks(lines[0]), h); })) {
+                   [&](std::string_view h) { return SameTextNoCase(TrimBlanks(lines[0]), h); })) {
     return std::nullopt;
   }
 

@@ -44,7 +44,7 @@ struct Slot {
 Slot GroupRow(const MeetingState& s, int g, char row, double n, bool byTeamPlace) {
   Slot slot;
   if (!(n >= 1 && n <= s.NumRiders)) return slot;
-  const int place = RoundHalfEven16(n);
+  const int place = Round16(n);
   const int member = s.RiderNum(g, place);
   slot.accepted = true;
   switch (row) {
@@ -129,15 +129,15 @@ void Engine::StageEntry(std::string_view entry) {
     const double h = ReadLineNumber(numbers.Next());
     if (h == 0) {
       if (p > 0 && p <= s_.NumRiders && s_.NumGroups == 1) {
-        const int place = RoundHalfEven16(p);
+        const int place = Round16(p);
         slot.accepted = true;
         slot.rider = s_.RiderOrder[place];
         if (first == 'T') slot.chain = place;
       }
     } else if (p > 0 && p <= kMaxSlots && h >= 1 && h <= s_.ProgHeats[0]) {
       // A place that rounds to 0 would read the heat's list length, not a rider.
-      const int place = RoundHalfEven16(p);
-      const int heat = s_.ProgHeats[RoundHalfEven16(h)];
+      const int place = Round16(p);
+      const int heat = s_.ProgHeats[Round16(h)];
       if (place >= 1) {
         slot.accepted = true;
         slot.rider = s_.HeatResult[heat][place][1];
@@ -151,7 +151,7 @@ void Engine::StageEntry(std::string_view entry) {
     const double n = ReadLineNumber(From(entry, 1));
     if (s_.NumGroups == 1 && n >= 0 && n <= s_.NumRiders) {
       slot.accepted = true;
-      slot.rider = s_.AvgeOrder[RoundHalfEven16(n)];
+      slot.rider = s_.AvgeOrder[Round16(n)];
     }
   } else {
     // A rider number; with several groups it counts from the end of the last group. An entry
@@ -160,11 +160,11 @@ void Engine::StageEntry(std::string_view entry) {
     if (s_.NumGroups == 1) {
       if (n >= 0 && n <= kMaxRiderNo) {
         slot.accepted = true;
-        slot.rider = RoundHalfEven16(n);
+        slot.rider = Round16(n);
       }
     } else if (n >= 1 && n <= kMaxRiderNo - s_.GroupSlots()) {
       slot.accepted = true;
-      slot.rider = s_.GroupSlots() + RoundHalfEven16(n);
+      slot.rider = s_.GroupSlots() + Round16(n);
     }
   }
 

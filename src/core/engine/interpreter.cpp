@@ -66,7 +66,7 @@ bool Engine::RunDirective(std::string_view line) {
     const double n = ReadNumber(argument);
     const int reserveBlock = s_.ResPlacings == 2 ? s_.NumReserves : 0;
     if (n >= 1 && n <= 8 && n <= kMaxRiderNo - reserveBlock - s_.GroupSlots())
-      s_.SupportRiders = RoundHalfEven16(n);
+      s_.SupportRiders = Round16(n);
     if (s_.MainHeats == 0) s_.MainHeats = s_.HeatNo;
     s_.SupportFlag = 1;
     s_.MinRides = 0;
@@ -76,9 +76,9 @@ bool Engine::RunDirective(std::string_view line) {
     LineFields pair(argument, ',');
     const double a = ReadNumber(pair.Next());
     const double b = ReadNumber(pair.Next());
-    s_.NomFirst = (a >= 1 && a <= m) ? RoundHalfEven16(a) : int16_t{1};
+    s_.NomFirst = (a >= 1 && a <= m) ? Round16(a) : int16_t{1};
     s_.NomLast = (b >= 1 && b <= m - s_.NomFirst + 1)
-                     ? static_cast<int16_t>(s_.NomFirst + RoundHalfEven16(b) - 1)
+                     ? static_cast<int16_t>(s_.NomFirst + Round16(b) - 1)
                      : static_cast<int16_t>(m);
     s_.NomUsed.fill(0);
   } else if (is("RANKRIDERSCORES")) {
@@ -94,7 +94,7 @@ bool Engine::RunDirective(std::string_view line) {
   } else if (is("RUNOFFS")) {
     if (s_.Runoffs > 1 && (s_.NumTeams != 1 || s_.NumGroups == 1)) {
       const double n = ReadNumber(argument);
-      s_.HeatSize = (n >= 2 && n <= kMaxSlots) ? RoundHalfEven16(n) : int16_t{4};
+      s_.HeatSize = (n >= 2 && n <= kMaxSlots) ? Round16(n) : int16_t{4};
       SetupRunoffs();
     }
   } else if (is("SCORING")) {

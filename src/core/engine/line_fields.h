@@ -3,9 +3,12 @@
 // way SplitFields cuts them, but as views into the line, so that walking the script allocates
 // nothing. Used where every line of every meeting passes through.
 
+#include <cstdint>
 #include <string_view>
 
+#include "text/ascii_case.h"
 #include "text/number_reading.h"
+#include "text/split_fields.h"
 
 namespace tarvolo {
 
@@ -19,32 +22,13 @@ class LineFields {
     const size_t at = rest_.find(delimiter_);
     std::string_view field = rest_.substr(0, at);
     rest_ = at == std::string_view::npos ? std::string_view() : rest_.substr(at + 1);
-    return Trim(field);
-  }
-
-  static std::string_view Trim(std::string_view text) {
-    const size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+    return TrimSpacesView(field);
   }
 
  private:
   std::string_view rest_;
   char delimiter_;
 };
-
-// ASCII upper case of one character: script words, keywords and group letters are ASCII.
-constexpr char UpperAscii(char c) {
-  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-// True when text equals upperName without regard to ASCII case.
-constexpr bool EqualsNoCase(std::string_view text, std::string_view upperName) {
-  if (text.size() != upperName.size()) return false;
-  for (size_t i = 0; i < text.size(); ++i)
-    if (UpperAscii(text[i]) != upperName[i]) return false;
-  return true;
-}
 
 // A number of a script line by the number-reading rule. Plain digits, nearly every number a
 // script holds, are read on the spot.
@@ -56,6 +40,15 @@ inline double ReadLineNumber(std::string_view text) {
     value = value * 10 + (c - '0');
   }
   return value;
+}
+
+// A number stored into a 16-bit value: rounded halves to even, an error beyond 16 bits. Whole
+// numbers, the usual case, need no rounding.
+inline int16_t Round16(double value) {
+  if (value >= INT16_MIN && value <= INT16_MAX &&
+      value == static_cast<double>(static_cast<int>(value)))
+    return static_cast<int16_t>(value);
+  return RoundHalfEven16(value);
 }
 
 }  // namespace tarvolo

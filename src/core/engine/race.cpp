@@ -38,6 +38,11 @@ int NonFinisherClass(const MeetingState& s, int rider, int code) {
   }
 }
 
+// A slot can only hold a rider number (or 0), whoever filled it.
+void KeepRiderNumber(int16_t& rider) {
+  if (rider < 0 || rider > kMaxRiderNo) rider = 0;
+}
+
 }  // namespace
 
 void Engine::RunHeat() {
@@ -51,6 +56,7 @@ void Engine::RunHeat() {
   if (s_.HeatSize > kMaxSlots) s_.HeatSize = kMaxSlots;
   if (s_.HeatSize < 0) s_.HeatSize = 0;
   EnsureRideColumns();
+  for (int slot = 1; slot <= s_.HeatSize; ++slot) KeepRiderNumber(s_.HeatLineup[slot][1]);
 
   if (s_.TacSubUse == 2 && s_.CurTacSubs > 0) PickTacticalSubs();
   heatRiders_ = 0;
@@ -74,6 +80,7 @@ void Engine::PrepareStart(SlotProgress& progress) {
   const float half = static_cast<float>(s_.HeatSize) / 2.0f;
   for (s_.CurSlot = 1; s_.CurSlot <= n; ++s_.CurSlot) {
     const int slot = s_.CurSlot;
+    KeepRiderNumber(s_.HeatLineup[slot][1]);  // the heat manager may have filled the slot
     const int named = s_.HeatLineup[slot][1];
     const bool marked = named != 0 && s_.TeamRR[s_.RiderGroup[named]][1] == named;
     if (marked && ComputerManages(s_, named) && s_.Players[0] != 2 && s_.CurRdrRep == 1)

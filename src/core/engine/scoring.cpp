@@ -6,6 +6,7 @@
 #include <bit>
 
 #include "engine/engine.h"
+#include "engine/line_fields.h"
 #include "engine/lineup.h"
 #include "engine/ride_codes.h"
 #include "text/checked.h"
@@ -18,13 +19,7 @@ namespace {
 int16_t Larger(int16_t a, int16_t b) { return a > b ? a : b; }
 
 // A 16-bit total plus points, rounded halves to even; a result beyond 16 bits is an error.
-// Whole points, the usual case, need no rounding.
-int16_t AddPoints(int16_t total, double points) {
-  const double sum = total + points;
-  if (sum >= INT16_MIN && sum <= INT16_MAX && sum == static_cast<double>(static_cast<int>(sum)))
-    return static_cast<int16_t>(sum);
-  return RoundHalfEven16(sum);
-}
+int16_t AddPoints(int16_t total, double points) { return Round16(total + points); }
 
 // True when a short mark equals the text remembered for it (a loop: marks are a character or
 // two, too short for a call to memcmp to pay).

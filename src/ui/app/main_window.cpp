@@ -2,7 +2,10 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QDateTime>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFontDatabase>
 #include <QLabel>
@@ -14,21 +17,38 @@
 #include <exception>
 
 #include "app/comp_menu_layout.h"
+#include "app/meeting_file.h"
 #include "app/results_file.h"
+#include "app/settings_memory_store.h"
+#include "app/settings_startup.h"
+#include "config/new_meeting.h"
+#include "config/script_loader_lines.h"
+#include "platform/locale.h"
+#include "platform/program_folder.h"
+#include "platform/settings_store.h"
+#include "teams/team_database.h"
+#include "ui/app/about_dialog.h"
 #include "ui/app/geometry.h"
+#include "ui/app/help_viewer.h"
+#include "ui/app/preferences_dialog.h"
 #include "ui/app/report_printer.h"
 #include "ui/heatmgr/heat_manager_dialog.h"
+#include "ui/teams/programme_editor.h"
+#include "ui/teams/team_editor.h"
 
 namespace tarvolo::ui {
 
 namespace {
 
 const char kTextFilter[] = "Text File (*.txt)";
+const char kMeetingFilter[] = "Meeting File (*.mtg);;All Files (*)";
 
 }  // namespace
 
-MainWindow::MainWindow(QWidget* parent)
-    : QMainWindow(parent), random_(static_cast<uint64_t>(QDateTime::currentMSecsSinceEpoch())) {
+MainWindow::MainWindow(SettingsStore* settings, QWidget* parent)
+    : QMainWindow(parent),
+      settings_(settings),
+      random_(static_cast<uint64_t>(QDateTime::currentMSecsSinceEpoch())) {
   setObjectName("frmMainWin");
   setWindowTitle("Tarvolo");
 
@@ -51,6 +71,9 @@ MainWindow::MainWindow(QWidget* parent)
 
   BuildMenus();
   resize(TwipsToPixels(9600), TwipsToPixels(7200));
+  // Until the user's settings are read, the state holds every setting's fallback (the built-in
+  // programme marks among them), exactly as an empty settings store gives them.
+  LoadSettings(MemorySettingsStore(), state_, ScreenTwips{}, platform::DecimalSeparator());
 }
 
 MainWindow::~MainWindow() = default;
@@ -76,7 +99,8 @@ void MainWindow::BuildMenus() {
   mnuFNSep_ = mnuFNew_->addSeparator();
   mnuFNSep_->setObjectName("mnuFNSep");
   mnuFNSep_->setVisible(false);
-  AddAction(mnuFNew_, "mnuFNScratch", "&Scratch Racing");
+  QAction* scratch = AddAction(mnuFNew_, "mnuFNScratch", "&Scratch Racing");
+  connect(scratch, &QAction::triggered, this, [this] { mnuFNComp_Click(0); });
   mnuFile->addSeparator()->setObjectName("mnuFSep1");
   mnuFSave_ = AddAction(mnuFile, "mnuFSave", "&Save");
   mnuFSave_->setShortcut(QKeySequence("Ctrl+S"));
@@ -105,8 +129,10 @@ void MainWindow::BuildMenus() {
   QMenu* mnuMeeting = menuBar()->addMenu("&Meeting");
   mnuMeeting->setObjectName("mnuMeeting");
   mnuMResume_ = AddAction(mnuMeeting, "mnuMResume", "&Resume...");
+  connect(mnuMResume_, &QAction::triggered, this, &MainWindow::mnuMResume_Click);
   mnuMSuspend_ = AddAction(mnuMeeting, "mnuMSuspend", "&Suspend...");
   mnuMSuspend_->setEnabled(false);
+  connect(mnuMSuspend_, &QAction::triggered, this, &MainWindow::mnuMSuspend_Click);
   mnuMSep_ = mnuMeeting->addSeparator();
   mnuMSep_->setObjectName("mnuMSep");
   mnuMSep_->setVisible(false);
@@ -115,6 +141,7 @@ void MainWindow::BuildMenus() {
   connect(mnuMScratch_, &QAction::triggered, this, &MainWindow::mnuMScratch_Click);
   mnuMSupport_ = AddAction(mnuMeeting, "mnuMSupport", "S&upport Competition");
   mnuMSupport_->setVisible(false);
+  connect(mnuMSupport_, &QAction::triggered, this, &MainWindow::mnuMSupport_Click);
   mnuMContinue_ = AddAction(mnuMeeting, "mnuMContinue", "C&ontinue...");
   mnuMContinue_->setShortcut(QKeySequence(Qt::Key_F9));
   mnuMContinue_->setVisible(false);
@@ -122,24 +149,34 @@ void MainWindow::BuildMenus() {
 
   QMenu* mnuView = menuBar()->addMenu("&View");
   mnuView->setObjectName("mnuView");
-  AddAction(mnuView, "mnuVTeamEdit", "&Team Editor...")->setShortcut(QKeySequence("Ctrl+T"));
+  QAction* teamEditor = AddAction(mnuView, "mnuVTeamEdit", "&Team Editor...");
+  teamEditor->setShortcut(QKeySequence("Ctrl+T"));
+  connect(teamEditor, &QAction::triggered, this, [this] { ShowTeamEditor(this, state_); });
   mnuView->addSeparator()->setObjectName("mnuVSep");
-  AddAction(mnuView, "mnuVPrefs", "&Preferences...")->setShortcut(QKeySequence("Ctrl+R"));
+  QAction* prefs = AddAction(mnuView, "mnuVPrefs", "&Preferences...");
+  prefs->setShortcut(QKeySequence("Ctrl+R"));
+  connect(prefs, &QAction::triggered, this, &MainWindow::mnuVPrefs_Click);
 
   QMenu* mnuHelp = menuBar()->addMenu("&Help");
   mnuHelp->setObjectName("mnuHelp");
-  AddAction(mnuHelp, "mnuHTopics", "&Help Topics");
+  QAction* topics = AddAction(mnuHelp, "mnuHTopics", "&Help Topics");
+  connect(topics, &QAction::triggered, this, [this] { ShowHelpContents(this); });
   mnuHelp->addSeparator()->setObjectName("mnuHSep");
-  AddAction(mnuHelp, "mnuHAbout", "&About...");
+  QAction* about = AddAction(mnuHelp, "mnuHAbout", "&About...");
+  connect(about, &QAction::triggered, this, &MainWindow::ShowAbout);
 }
 
-void MainWindow::SetCompetitions(const std::vector<CompetitionItem>& items) {
+void MainWindow::SetCompetitions(const std::vector<Competition>& items) {
+  competitions_ = items;
+  state_.NumCompetitions = static_cast<int16_t>(items.size());
   for (size_t i = 1; i < mnuFNComp_.size(); ++i) delete mnuFNComp_[i];
   mnuFNComp_.resize(1);
   for (size_t i = 0; i < items.size(); ++i) {
-    QAction* item = new QAction(items[i].Caption, mnuFNew_);
+    QAction* item = new QAction(QString::fromStdString(items[i].Caption), mnuFNew_);
     item->setObjectName(QString("mnuFNComp%1").arg(i + 1));
-    item->setData(items[i].ScriptFile);
+    item->setData(QString::fromStdString(items[i].ScriptFile));
+    const int index = static_cast<int>(i) + 1;
+    connect(item, &QAction::triggered, this, [this, index] { mnuFNComp_Click(index); });
     mnuFNew_->insertAction(mnuFNSep_, item);
     mnuFNComp_.push_back(item);
   }
@@ -176,7 +213,11 @@ void MainWindow::ApplyMeetingMenu(const MeetingMenu& menu) {
 
 void MainWindow::ShowHeatManager(MeetingState& state) { ShowHeatManagerDialog(this, state); }
 
-bool MainWindow::ShowProgrammeEditor(MeetingState&, bool) { return false; }
+bool MainWindow::ShowProgrammeEditor(MeetingState& state, bool supportMode) {
+  const std::string teams =
+      TeamFilePath((platform::ProgramFolder() + "/Teams").toStdString(), state.TeamFile);
+  return ShowProgrammeEditorDialog(this, state, supportMode, teams);
+}
 
 void MainWindow::ReportChanged(const std::string& report, const MeetingMenu& menu) {
   ShowReport(QString::fromStdString(report), menu);
@@ -186,6 +227,7 @@ void MainWindow::MenuChanged(const MeetingMenu& menu) { ApplyMeetingMenu(menu); 
 
 void MainWindow::HeatStatus(const std::string& line) {
   statusText_->setText(QString::fromStdString(line));
+  WriteRecoveryFile();
 }
 
 template <class Step>
@@ -250,6 +292,66 @@ void MainWindow::mnuECopy_Click() {
   clipboard->setText(txtResults_->textCursor().selectedText().replace(QChar(0x2029), "\r\n"));
 }
 
+void MainWindow::mnuFNComp_Click(int index) {
+  QString scriptPath, caption;
+  if (index >= 1 && index <= static_cast<int>(competitions_.size())) {
+    const Competition& item = competitions_[index - 1];
+    caption = QString::fromStdString(item.Caption);
+    scriptPath = QString::fromStdString(
+        ResolveScriptPath((platform::ProgramFolder() + "/Scripts").toStdString(), item.ScriptFile));
+  } else {
+    index = 0;
+  }
+  // The meeting in progress is discarded, and with it any recovery copy of it.
+  RemoveRecoveryFile();
+  RunEngineStep([&] {
+    const NewMeetingOutcome outcome =
+        NewMeeting(engine_, index, scriptPath.toStdString(), caption.toStdString());
+    if (!outcome.Loaded)
+      QMessageBox::warning(this, "Tarvolo", QString::fromStdString(outcome.Message));
+  });
+}
+
+void MainWindow::mnuMResume_Click() {
+  const QString name =
+      QFileDialog::getOpenFileName(this, "Resume Meeting", QString(), kMeetingFilter);
+  if (!name.isEmpty()) ResumeFrom(name);
+}
+
+void MainWindow::mnuMSuspend_Click() {
+  const QString proposed = QString::fromStdString(ProposedSuspendFileName(state_.MtgDate));
+  const QString name =
+      QFileDialog::getSaveFileName(this, "Suspend Meeting", proposed, kMeetingFilter);
+  if (!name.isEmpty()) SuspendTo(name);
+}
+
+bool MainWindow::ResumeFrom(const QString& fileName) {
+  FileOutcome outcome;
+  RunEngineStep([&] { outcome = ResumeMeeting(engine_, fileName.toStdString()); });
+  if (outcome.ok()) {
+    statusText_->clear();
+    return true;
+  }
+  // A meeting file that is not there changes nothing and says nothing; a refused or unreadable
+  // one says why, and the running meeting stays as it was.
+  if (outcome.status != FileOutcome::Status::NotFound)
+    QMessageBox::warning(this, "Tarvolo", QString::fromStdString(outcome.reason));
+  return false;
+}
+
+bool MainWindow::SuspendTo(const QString& fileName) {
+  const FileOutcome outcome = SuspendMeeting(state_, fileName.toStdString());
+  if (outcome.ok()) return true;
+  QMessageBox::warning(this, "Tarvolo",
+                       QString("The meeting could not be saved to %1: %2.")
+                           .arg(fileName, QString::fromStdString(outcome.reason)));
+  return false;
+}
+
+void MainWindow::mnuMSupport_Click() {
+  RunEngineStep([this] { engine_.StartSupport(); });
+}
+
 void MainWindow::mnuMScratch_Click() {
   RunEngineStep([this] { engine_.RunScratchRace(); });
 }
@@ -280,6 +382,91 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 void MainWindow::moveEvent(QMoveEvent* event) {
   QMainWindow::moveEvent(event);
   RecordNormalGeometry();
+}
+
+void MainWindow::LoadUserSettings() {
+  if (!settings_) return;
+  const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+  ScreenTwips twips;
+  if (screen) {
+    twips.Width = PixelsToTwips(screen->availableGeometry().width());
+    twips.Height = PixelsToTwips(screen->availableGeometry().height());
+  }
+  const LoadedSettings loaded =
+      LoadSettings(*settings_, state_, twips, platform::DecimalSeparator());
+  SetCompetitions(loaded.Competitions);
+  const WindowPlacement& place = loaded.Placement;
+  setGeometry(TwipsToPixels(place.Left), TwipsToPixels(place.Top), TwipsToPixels(place.Width),
+              TwipsToPixels(place.Height));
+  if (place.WindowState == kWindowMaximised) setWindowState(Qt::WindowMaximized);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  if (settings_) {
+    const int16_t windowCode = isMinimized()   ? kWindowMinimised
+                               : isMaximized() ? kWindowMaximised
+                                               : kWindowNormal;
+    auto save = [&](SettingsStore& store) {
+      SaveSettings(store, state_, competitions_, windowCode);
+    };
+    if (auto* ini = dynamic_cast<platform::IniSettingsStore*>(settings_))
+      ini->Batch(save);
+    else
+      save(*settings_);
+  }
+  // A normal exit leaves no meeting to recover.
+  RemoveRecoveryFile();
+  event->accept();
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  // The command-line action runs once the window is first on screen (not on activation, which
+  // a desktop without a window manager never sends).
+  if (!activated_) {
+    activated_ = true;
+    QMetaObject::invokeMethod(this, &MainWindow::RunStartupAction, Qt::QueuedConnection);
+  }
+}
+
+void MainWindow::RunStartupAction() {
+  const int16_t action = state_.StartupAction;
+  const QString file = QString::fromStdString(state_.StartupFile);
+  state_.StartupAction = kStartupNothing;
+  if (action == kStartupResumeMeeting) ResumeFrom(file);
+  if (action == kStartupOpenTeamFile) ShowTeamEditor(this, state_, file);
+}
+
+void MainWindow::ShowAbout() { tarvolo::ui::ShowAbout(this); }
+
+void MainWindow::mnuVPrefs_Click() {
+  std::vector<Competition> competitions = competitions_;
+  if (ShowPreferences(this, state_, competitions)) SetCompetitions(competitions);
+}
+
+QString MainWindow::RecoveryFilePath() { return platform::SettingsFolder() + "/recovery.mtg"; }
+
+void MainWindow::WriteRecoveryFile() {
+  if (!settings_) return;
+  QDir().mkpath(platform::SettingsFolder());
+  // The recovery copy is a convenience: a failure to write it must not stop the meeting.
+  try {
+    SuspendMeeting(state_, RecoveryFilePath().toStdString());
+  } catch (const std::exception&) {
+  }
+}
+
+void MainWindow::RemoveRecoveryFile() {
+  if (settings_) QFile::remove(RecoveryFilePath());
+}
+
+void MainWindow::OfferRecovery() {
+  if (!settings_ || !QFile::exists(RecoveryFilePath())) return;
+  const auto answer = QMessageBox::question(
+      this, "Tarvolo", "Tarvolo closed while a meeting was running. Resume it?",
+      QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+  if (answer == QMessageBox::Yes && ResumeFrom(RecoveryFilePath())) return;
+  RemoveRecoveryFile();
 }
 
 }  // namespace tarvolo::ui

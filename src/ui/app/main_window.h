@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <vector>
 
+#include "app/settings.h"
+#include "app/settings_store.h"
 #include "engine/engine.h"
 #include "engine/meeting_host.h"
 #include "engine/meeting_state.h"
@@ -21,16 +23,11 @@ class QStatusBar;
 
 namespace tarvolo::ui {
 
-// One entry of the New Meeting submenu: the caption and the script file it loads.
-struct CompetitionItem {
-  QString Caption;
-  QString ScriptFile;
-};
-
 class MainWindow : public QMainWindow, public MeetingHost {
   Q_OBJECT
  public:
-  explicit MainWindow(QWidget* parent = nullptr);
+  // settings may be null (tests): nothing is then read or written at start and exit.
+  explicit MainWindow(SettingsStore* settings = nullptr, QWidget* parent = nullptr);
   ~MainWindow() override;
 
   MeetingState& State() { return state_; }
@@ -39,7 +36,31 @@ class MainWindow : public QMainWindow, public MeetingHost {
   QString StatusText() const;
 
   // Fills the New Meeting submenu and splits it into columns for the screen.
-  void SetCompetitions(const std::vector<CompetitionItem>& items);
+  void SetCompetitions(const std::vector<Competition>& items);
+  const std::vector<Competition>& Competitions() const { return competitions_; }
+
+  // LoadSettings from the store, the competitions submenu and the window's placement.
+  void LoadUserSettings();
+
+  // NewMeeting for item index of the submenu (0: Scratch Racing).
+  void mnuFNComp_Click(int index);
+
+  // Resume and Suspend with a given file (the menu handlers ask for the name first). A refused
+  // or failed file is shown in a message box; true on success.
+  bool ResumeFrom(const QString& fileName);
+  bool SuspendTo(const QString& fileName);
+
+  // The meeting is also kept in a recovery file after every heat, so that a crash loses nothing.
+  static QString RecoveryFilePath();
+  // At start: offers to resume the meeting of a recovery file left by a crash.
+  void OfferRecovery();
+
+  // The About box (shown at start when no file is named on the command line).
+  void ShowAbout();
+
+  // The command-line action, once, on the first activation (resume a meeting file; the team
+  // editor for a team database).
+  void RunStartupAction();
 
   // Shows a report and Meeting menu exactly as the engine would hand them over.
   void ShowReport(const QString& report, const MeetingMenu& menu);
@@ -57,6 +78,8 @@ class MainWindow : public QMainWindow, public MeetingHost {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
 
  private slots:
@@ -66,18 +89,27 @@ class MainWindow : public QMainWindow, public MeetingHost {
   void mnuFPrint_Click();
   void mnuEdit_Click();
   void mnuECopy_Click();
+  void mnuMResume_Click();
+  void mnuMSuspend_Click();
   void mnuMScratch_Click();
+  void mnuMSupport_Click();
   void mnuMContinue_Click();
+  void mnuVPrefs_Click();
 
  private:
   void BuildMenus();
   QAction* AddAction(QMenu* menu, const char* objectName, const QString& caption);
   void ApplyMeetingMenu(const MeetingMenu& menu);
   void RecordNormalGeometry();
+  void WriteRecoveryFile();
+  void RemoveRecoveryFile();
   // Runs one engine step, showing a 16-bit overflow or other failure in a message box.
   template <class Step>
   void RunEngineStep(Step step);
 
+  SettingsStore* settings_ = nullptr;
+  std::vector<Competition> competitions_;
+  bool activated_ = false;
   MeetingState state_;
   Random random_;
   Engine engine_{state_, *this, random_};

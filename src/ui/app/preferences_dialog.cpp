@@ -1,22 +1,27 @@
 #include "ui/app/preferences_dialog.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <QValidator>
+#include <algorithm>
 
 #include "platform/program_folder.h"
 #include "ui/app/help_viewer.h"
@@ -50,6 +55,51 @@ std::string ComparablePath(const QString& path) {
   const QString canonical = info.canonicalFilePath();
   return S(canonical.isEmpty() ? info.absoluteFilePath() : canonical);
 }
+
+// Draws a programme-marking line as two columns: the label, then the code after the tab at a
+// column past the longest label.
+class ProgMarkingDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
+    QStyleOptionViewItem item(option);
+    initStyleOption(&item, index);
+    const QString line = item.text;
+    item.text.clear();
+    const QStyle* style = item.widget ? item.widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &item, painter, item.widget);
+
+    const QRect text = style->subElementRect(QStyle::SE_ItemViewItemText, &item, item.widget);
+    const qsizetype tab = line.indexOf('\t');
+    painter->save();
+    painter->setPen(item.palette.color(QPalette::Normal, (item.state & QStyle::State_Selected)
+                                                             ? QPalette::HighlightedText
+                                                             : QPalette::Text));
+    painter->drawText(text, Qt::AlignLeft | Qt::AlignVCenter, line.left(tab));
+    if (tab >= 0) {
+      painter->drawText(text.adjusted(CodeColumn(item.fontMetrics), 0, 0, 0),
+                        Qt::AlignLeft | Qt::AlignVCenter, line.mid(tab + 1));
+    }
+    painter->restore();
+  }
+
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    size.setWidth(CodeColumn(option.fontMetrics) + option.fontMetrics.horizontalAdvance("WW") + 8);
+    return size;
+  }
+
+ private:
+  static int CodeColumn(const QFontMetrics& metrics) {
+    int widest = 0;
+    for (int line = 1; line <= kProgMarkingLines; ++line) {
+      widest = std::max(widest, metrics.horizontalAdvance(Q(std::string(ProgMarkingLabel(line)))));
+    }
+    return widest + metrics.horizontalAdvance("  ");
+  }
+};
 
 QPushButton* Button(const QString& caption, const char* name, QWidget* parent) {
   auto* button = new QPushButton(caption, parent);
@@ -148,9 +198,17 @@ QWidget* PreferencesDialog::BuildGeneralTab() {
   fraProgMarking->setObjectName("fraProgMarking");
   lstProgMarking_ = new QListWidget(fraProgMarking);
   lstProgMarking_->setObjectName("lstProgMarking");
+  lstProgMarking_->setItemDelegate(new ProgMarkingDelegate(lstProgMarking_));
+  lstProgMarking_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   for (int line = 1; line <= kProgMarkingLines; ++line) {
     lstProgMarking_->addItem(Q(form_.ProgMarkingList[line]));
   }
+  lstProgMarking_->setMinimumWidth(
+      lstProgMarking_->sizeHintForColumn(0) +
+      lstProgMarking_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
+      2 * lstProgMarking_->frameWidth());
+  lstProgMarking_->setMinimumHeight(kProgMarkingLines * lstProgMarking_->sizeHintForRow(0) +
+                                    2 * lstProgMarking_->frameWidth());
   txtProgMarking_ = LineEdit("txtProgMarking", kProgMarkingCodeChars, fraProgMarking);
   txtProgMarking_->setMaximumWidth(40);
   chkTmScoring_ = new QCheckBox("&Team Scoring", fraProgMarking);
@@ -281,7 +339,12 @@ void PreferencesDialog::Connect() {
 }
 
 bool PreferencesDialog::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::FocusOut) {
+  // A box is left when the focus moves to another control of the dialog, not when another
+  // window (the help, a file dialog) becomes active.
+  const auto* focus =
+      event->type() == QEvent::FocusOut ? static_cast<QFocusEvent*>(event) : nullptr;
+  if (focus && focus->reason() != Qt::ActiveWindowFocusReason &&
+      focus->reason() != Qt::PopupFocusReason) {
     if (watched == txtMaxAvge_) {
       LeaveMaxAvge(form_);
     } else if (watched == txtProgMarking_) {

@@ -4,13 +4,13 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 
 #include "ui/app/geometry.h"
+#include "ui/app/help_viewer.h"
 
 namespace tarvolo::ui {
 
@@ -65,6 +65,7 @@ frmHeatMgr::frmHeatMgr(MeetingState& state, QWidget* parent)
   setModal(true);
   BuildControls();
   Connect();
+  InstallHelpKey(this, kHelpHeatManager);
   manager_.Form_Load();
   Render();
 }
@@ -263,19 +264,8 @@ void frmHeatMgr::closeEvent(QCloseEvent* event) {
   reject();
 }
 
-void frmHeatMgr::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
-    emit helpRequested(kHeatManagerHelpTopic);
-    if (help_) help_(kHeatManagerHelpTopic);
-    event->accept();
-    return;
-  }
-  QDialog::keyPressEvent(event);
-}
-
-void ShowHeatManagerDialog(QWidget* parent, MeetingState& state, HelpHandler help) {
+void ShowHeatManagerDialog(QWidget* parent, MeetingState& state) {
   frmHeatMgr dialog(state, parent);
-  dialog.SetHelpHandler(std::move(help));
   dialog.exec();
   dialog.FinishUnanswered();
 }

@@ -5,7 +5,6 @@
 
 #include <QDialog>
 #include <array>
-#include <functional>
 
 #include "engine/meeting_state.h"
 #include "heatmgr/heat_manager.h"
@@ -20,20 +19,12 @@ class QRadioButton;
 
 namespace tarvolo::ui {
 
-// The help topic of the heat manager, shown by F1 anywhere in the dialog.
-inline constexpr int kHeatManagerHelpTopic = 100;
-
-using HelpHandler = std::function<void(int topic)>;
-
 class frmHeatMgr : public QDialog {
   Q_OBJECT
  public:
   // Loads the dialog for the heat staged in the state (Form_Load); nothing is written to the
-  // state before "&Start Race".
+  // state before "&Start Race". F1 anywhere in the dialog shows its help topic.
   explicit frmHeatMgr(MeetingState& state, QWidget* parent = nullptr);
-
-  // F1 calls the handler with the dialog's help topic.
-  void SetHelpHandler(HelpHandler handler) { help_ = std::move(handler); }
 
   const HeatManager& Manager() const { return manager_; }
 
@@ -41,15 +32,11 @@ class frmHeatMgr : public QDialog {
   // heat is a Cancel (the heat stays staged), during the pre-race pass a Start without change.
   void FinishUnanswered();
 
- signals:
-  void helpRequested(int topic);
-
  public slots:
   // Esc and a close request act as Cancel while Cancel is offered, and are ignored otherwise.
   void reject() override;
 
  protected:
-  void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
@@ -69,7 +56,6 @@ class frmHeatMgr : public QDialog {
 
   MeetingState& state_;
   HeatManager manager_;
-  HelpHandler help_;
   bool rendering_ = false;
 
   QListWidget* lstLineup_ = nullptr;
@@ -89,6 +75,6 @@ class frmHeatMgr : public QDialog {
 
 // Shows frmHeatMgr modally for the heat staged in the state: before the heat (CurSlot = 0) or
 // for one slot of the pre-race pass. On return MtgState is 1 (go on) or 2 (cancelled).
-void ShowHeatManagerDialog(QWidget* parent, MeetingState& state, HelpHandler help = {});
+void ShowHeatManagerDialog(QWidget* parent, MeetingState& state);
 
 }  // namespace tarvolo::ui

@@ -180,5 +180,37 @@ TEST(HeatLine, LineWithoutEntriesLeavesTheStagedHeatAlone) {
   EXPECT_EQ(s.HeatTitle, "Heat 1");
 }
 
+TEST(HeatLine, HostileEntriesStayWithinTheLineUpAndTheRiderNumbers) {
+  const std::vector<std::string> lines = {
+      "H: 1e9, -3, A1e9, A-1, AN0, AR99, SA0, SZ1, S0.1, S1.0, S9.1, S1.99, T0.5, T1.-1",
+      "H: R-0, R1e400, 40.4, 0.5, ST, SAN, SBT1e5, T, S., .., ,,,,,,,,,,,, A1",
+      "H: 1 2, A 3, B 2, a1, b1, A1.49999, B7.5000001, S1.2e0, T2.1e0",
+      ":::: A1, B1",
+      "-: A1, B1",
+      "NOMINATED-1e9,-1e9",
+      "SUPPORT-1e300",
+      "RUNOFFS--5",
+      "H: " + std::string(5000, 'A') + ", " + std::string(300, '9'),
+  };
+  for (int groups : {1, 2, 9}) {
+    for (const auto& line : lines) {
+      SCOPED_TRACE(line.substr(0, 60));
+      MeetingState s = test::Meeting(groups == 1 ? 1 : groups, groups, groups == 9 ? 4 : 7);
+      test::ReadyToRace(s);
+      s.ProgHeats[0] = 1;
+      s.ProgHeats[1] = 1;
+      s.HeatResult[1][1][1] = 3;
+      s.HeatResult[1][0][1] = 99;
+      for (const auto& slot : Stage(s, line)) {
+        EXPECT_GE(slot.rider, 0);
+        EXPECT_LE(slot.rider, 40);
+        EXPECT_GE(slot.chain, 0);
+        EXPECT_LE(slot.chain, 40);
+      }
+      EXPECT_LE(s.HeatSize, 8);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tarvolo

@@ -103,6 +103,17 @@ TEST(Directives, SetTheRulesInForce) {
   }
 }
 
+TEST(Directives, ArgumentsOutOfRangeTakeTheDefaultOrChangeNothing) {
+  MeetingState s = TwoTeams();
+  s.SupportRiders = 2;
+  RunLines(s, {"NOMINATED-1e9,-1e9", "RUNOFFS-1e400", "SUPPORT-1e300", "Heat: A1, B1"});
+  EXPECT_EQ(s.NomFirst, 1);
+  EXPECT_EQ(s.NomLast, 7);
+  EXPECT_EQ(s.HeatSize, 4);
+  EXPECT_EQ(s.SupportRiders, 2);
+  EXPECT_EQ(s.ScriptPos, 4);
+}
+
 TEST(Directives, RunoffsAreIgnoredInAnIndividualMeetingOfSeveralGroups) {
   MeetingState s = test::Meeting(1, 3, 6);
   s.Runoffs = 2;

@@ -12,18 +12,49 @@
 #include "engine/headless_host.h"
 #include "support/meeting_fixture.h"
 
+// Every allocation of this test program is counted; memory still comes from malloc. Under
+// AddressSanitizer the program keeps the sanitizer's own operator new (which checks that
+// new and delete match), and the counting tests are skipped.
+#if defined(__SANITIZE_ADDRESS__)
+#define TARVOLO_COUNTS_ALLOCATIONS 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TARVOLO_COUNTS_ALLOCATIONS 0
+#endif
+#endif
+#ifndef TARVOLO_COUNTS_ALLOCATIONS
+#define TARVOLO_COUNTS_ALLOCATIONS 1
+#endif
+
 namespace {
 std::atomic<long> allocations{0};
 }  // namespace
 
-// Every allocation of this test program is counted; memory still comes from malloc.
-void* operator new(std::size_t size) {
+#if TARVOLO_COUNTS_ALLOCATIONS
+namespace {
+void* CountedMalloc(std::size_t size) noexcept {
   allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+  return std::malloc(size == 0 ? 1 : size);
+}
+void* CountedOrThrow(std::size_t size) {
+  if (void* p = CountedMalloc(size)) return p;
   throw std::bad_alloc();
 }
+}  // namespace
+
+void* operator new(std::size_t size) { return CountedOrThrow(size); }
+void* operator new[](std::size_t size) { return CountedOrThrow(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return CountedMalloc(size); }
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+  return CountedMalloc(size);
+}
 void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
+#endif
 
 namespace tarvolo {
 namespace {
@@ -42,6 +73,8 @@ MeetingState League() {
 }
 
 TEST(NoAllocation, HeatsAfterTheFirstTakeNothingFromTheHeap) {
+  if (!TARVOLO_COUNTS_ALLOCATIONS)
+    GTEST_SKIP() << "allocations are not counted under the sanitizer";
   MeetingState s = League();
   test::ReadyToRace(s);
   HeadlessHost host;
@@ -60,6 +93,8 @@ TEST(NoAllocation, HeatsAfterTheFirstTakeNothingFromTheHeap) {
 }
 
 TEST(NoAllocation, WalkingTheScriptTakesNothingOnceWarm) {
+  if (!TARVOLO_COUNTS_ALLOCATIONS)
+    GTEST_SKIP() << "allocations are not counted under the sanitizer";
   const MeetingState prepared = [] {
     MeetingState s = League();
     s.MtgState = -1;

@@ -240,6 +240,17 @@ TEST(Race, EveryNonFinisherClassInOneHeatGetsItsOwnPosition) {
                                          kNonStarter, kNonStarter, kNonStarter}));
 }
 
+TEST(Race, SlotHoldingNoRiderNumberRidesAsAnEmptySlot) {
+  MeetingState s = LeagueState();
+  test::StageLineup(s, {1, 8});
+  s.HeatLineup[2][1] = 99;  // a value no rider number has
+  ScriptedHost host;
+  RunHeatWith(s, {}, host);
+  EXPECT_EQ(Finish(s, 1), (std::vector<int>{1}));
+  EXPECT_EQ(s.HeatLineup[2][1], 0);
+  EXPECT_EQ(Code(s, 1, 1), 10);
+}
+
 TEST(Race, RaceNotHeldWhenNoNamedRiderTakesPart) {
   MeetingState s = test::Meeting(1, 1, 4);
   test::ReadyToRace(s);

@@ -1,0 +1,8 @@
+#pragma once
+// Main: the desktop program's start-up, from the command line to the main window.
+
+namespace tarvolo::ui {
+
+int RunDesktopProgram(int argc, char** argv);
+
+}  // namespace tarvolo::ui

@@ -1,0 +1,37 @@
+#include "ui/support/league_meeting.h"
+
+#include <string>
+
+#include "config/new_meeting_reset.h"
+#include "config/rider_groups.h"
+#include "config/script_loader.h"
+#include "config/start_racing.h"
+#include "engine/engine.h"
+#include "engine/headless_host.h"
+
+namespace tarvolo::testing {
+
+MeetingState FinishedLeagueMatch(unsigned seed) {
+  MeetingState s;
+  ResetForNewMeeting(s);
+  LoadCompetition(s, std::string(TARVOLO_SOURCE_DIR) + "/data/Scripts/League.cfg");
+  s.MtgDate = "07/05/1998";
+  s.MtgVenue = "Town Park";
+  s.GroupTitle[1] = "ALPHA";
+  s.GroupTitle[2] = "BETA";
+  for (int team = 1; team <= 2; ++team)
+    for (int n = 1; n <= 7; ++n) {
+      const int r = s.RiderNum(team, n);
+      s.RiderName[r] = std::string(team == 1 ? "Home " : "Away ") + std::to_string(n);
+      s.RiderAvge[r] = 0.4f + 0.05f * static_cast<float>(n % 5);
+    }
+  BuildRiderGroups(s);
+  s.MtgState = -1;
+  HeadlessHost host;
+  Random random(seed);
+  Engine engine(s, host, random);
+  StartRacing(engine);
+  return s;
+}
+
+}  // namespace tarvolo::testing
