@@ -9,9 +9,6 @@ namespace {
 
 constexpr int kNotHeldWidth = 13;  // "Race not held"
 
-// Meetings of two to four teams show dots and the team columns after each scored heat.
-bool HasColumns(const MeetingState& s) { return s.NumTeams >= 2 && s.NumTeams <= 4; }
-
 // Width of a column of team totals or heat scores: 3, or one more than the widest number.
 int ColumnWidth(int widest) { return widest < 100 ? 3 : DigitCount(widest) + 1; }
 
@@ -53,7 +50,7 @@ void AppendTeamHeading(std::string& out, const MeetingState& s, int team, int wi
 
 void AppendTableHeading(std::string& out, const MeetingState& s) {
   out += " No. Results";
-  if (HasColumns(s)) {
+  if (HasHeatColumns(s)) {
     AppendFill(out, ' ', s.NameWidth - 7);
     if (s.NumTeams == 2) {
       const int heatWidth = ColumnWidth(s.MaxHeatScore);
@@ -67,22 +64,6 @@ void AppendTableHeading(std::string& out, const MeetingState& s) {
   out += kLineEnd;
 }
 
-void AppendHeatResult(std::string& out, const MeetingState& s, int h) {
-  const auto& result = s.HeatResult[h];
-  for (int p = 1; p <= kMaxSlots; ++p) {
-    const int rider = result[p][1];
-    if (rider < 0 || rider > kMaxRiderNo || s.RiderName[rider].empty()) continue;
-    if (p > 1) out += ", ";
-    out += s.RiderName[rider];
-    const int code = result[p][2];
-    if (code >= 0 && code < 9) {  // did not finish
-      out += " (";
-      out += s.ProgMarking[code];
-      out += ')';
-    }
-  }
-}
-
 void AppendHeatLine(std::string& out, const MeetingState& s, int h) {
   AppendRight(out, h, 3);
   out += ": ";
@@ -93,7 +74,7 @@ void AppendHeatLine(std::string& out, const MeetingState& s, int h) {
   } else {
     out += "Race not held";
   }
-  if (s.HeatScores[h][0] == 0 && HasColumns(s)) {
+  if (s.HeatScores[h][0] == 0 && HasHeatColumns(s)) {
     // The stored length of the result text (plus 2) lets the dots end every line in one column.
     AppendFill(out, '.', held ? s.NameWidth - resultLength + 2 : s.NameWidth - kNotHeldWidth);
     if (s.NumTeams == 2) {
@@ -110,6 +91,24 @@ void AppendHeatLine(std::string& out, const MeetingState& s, int h) {
 }
 
 }  // namespace
+
+bool HasHeatColumns(const MeetingState& s) { return s.NumTeams >= 2 && s.NumTeams <= 4; }
+
+void AppendHeatResult(std::string& out, const MeetingState& s, int h) {
+  const auto& result = s.HeatResult[h];
+  for (int p = 1; p <= kMaxSlots; ++p) {
+    const int rider = result[p][1];
+    if (rider < 0 || rider > kMaxRiderNo || s.RiderName[rider].empty()) continue;
+    if (p > 1) out += ", ";
+    out += s.RiderName[rider];
+    const int code = result[p][2];
+    if (code >= 0 && code < 9) {  // did not finish
+      out += " (";
+      out += s.ProgMarking[code];
+      out += ')';
+    }
+  }
+}
 
 void AppendHeatTable(std::string& out, const MeetingState& s) {
   AppendTableHeading(out, s);
