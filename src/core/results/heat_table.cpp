@@ -32,20 +32,10 @@ void AppendLowerLetter(std::string& out, std::string_view letter) {
   }
 }
 
-// Two characters over a team's column: "Al" for ALPHA, or "T3" for team 3 without a title.
 void AppendTeamHeading(std::string& out, const MeetingState& s, int team, int width) {
-  constexpr int kHeadingWidth = 2;
-  AppendFill(out, ' ', width - kHeadingWidth);
-  const std::string& title = s.GroupTitle[team];
-  if (TextWidth(title) < kHeadingWidth) {
-    out += 'T';
-    out += IntText(team);
-    return;
-  }
-  const std::string_view firstTwo = std::string_view(title).substr(0, FirstChars(title, 2).size());
-  const size_t firstLength = FirstChars(title, 1).size();
-  out += firstTwo.substr(0, firstLength);
-  AppendLowerLetter(out, firstTwo.substr(firstLength));
+  const std::string heading = TeamColumnHeading(s, team);
+  AppendFill(out, ' ', width - TextWidth(heading));
+  out += heading;
 }
 
 void AppendTableHeading(std::string& out, const MeetingState& s) {
@@ -91,6 +81,21 @@ void AppendHeatLine(std::string& out, const MeetingState& s, int h) {
 }
 
 }  // namespace
+
+std::string TeamColumnHeading(const MeetingState& s, int team) {
+  constexpr int kHeadingWidth = 2;
+  const std::string& title = s.GroupTitle[team];
+  if (TextWidth(title) < kHeadingWidth) {
+    std::string numbered(1, 'T');
+    numbered += IntText(team);
+    return numbered;
+  }
+  const std::string firstTwo = FirstChars(title, kHeadingWidth);
+  const size_t firstLength = FirstChars(title, 1).size();
+  std::string heading = firstTwo.substr(0, firstLength);
+  AppendLowerLetter(heading, std::string_view(firstTwo).substr(firstLength));
+  return heading;
+}
 
 bool HasHeatColumns(const MeetingState& s) { return s.NumTeams >= 2 && s.NumTeams <= 4; }
 

@@ -69,6 +69,9 @@ std::string_view AbsenceMark(int riderAbsent);
 // parentheses ("Ann, Bob, Dan, Eve (F)").
 void AppendHeatResult(std::string& out, const MeetingState& s, int h);
 
+// Two characters over a team's column: "Al" for ALPHA, or "T3" for team 3 without a title.
+std::string TeamColumnHeading(const MeetingState& s, int team);
+
 // Meetings of two to four teams show each scored heat's team scores beside it.
 bool HasHeatColumns(const MeetingState& s);
 
