@@ -17,7 +17,7 @@ h1 { font-size: 15pt; margin: 0 0 2pt 0; }
 p.meta { margin: 0 0 8pt 0; }
 h2 { font-size: 11pt; margin: 8pt 0 3pt 0; }
 div.cards { display: flex; flex-wrap: wrap; gap: 8pt 14pt; }
-div.lower { display: flex; flex-wrap: wrap; gap: 8pt 14pt; align-items: flex-start; }
+div.lower { display: flex; flex-wrap: wrap; gap: 8pt 14pt; align-items: flex-start; margin-top: 8pt; }
 table { border-collapse: collapse; }
 caption { text-align: left; font-weight: bold; padding: 0 0 2pt 0; }
 th, td { border: 1px solid #888; padding: 1pt 4pt; }
@@ -152,10 +152,18 @@ void AppendCards(std::string& out, const MeetingState& s) {
 
 void AppendHeats(std::string& out, const MeetingState& s) {
   const bool columns = report::HasHeatColumns(s);
-  out += "<table class=\"heats\"><caption>Heats</caption>\n<tr>";
+  const bool heatScores = columns && s.NumTeams == 2;
+  out += "<table class=\"heats\"><caption>Heats</caption>\n";
+  if (heatScores) {
+    // Two teams: the heat's own points, then the running totals, each under its own heading.
+    out +=
+        "<tr><th colspan=\"2\"></th><th colspan=\"2\">Heat</th><th colspan=\"2\">Match</th>"
+        "</tr>\n";
+  }
+  out += "<tr>";
   HeadCell(out, "num", "No.");
   HeadCell(out, "", "Results");
-  if (columns && s.NumTeams == 2)
+  if (heatScores)
     for (int k = 1; k <= 2; ++k) HeadCell(out, "num", report::TeamColumnHeading(s, k));
   if (columns)
     for (int k = 1; k <= s.NumTeams; ++k) HeadCell(out, "num", report::TeamColumnHeading(s, k));
