@@ -1,12 +1,10 @@
 #include "cli/check_command.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <ostream>
 
 #include "cli/cli.h"
+#include "cli/meeting_runner.h"
 #include "config/new_meeting_reset.h"
-#include "platform/program_folder.h"
 #include "text/number_mask.h"
 
 namespace tarvolo::cli {
@@ -14,14 +12,6 @@ namespace tarvolo::cli {
 namespace {
 
 const char kCheckUsage[] = "usage: tarvolo-cli check SCRIPT.cfg [--json]\n";
-
-// A script named as it is, or else by its bare name in the program's Scripts folder.
-std::string FindScript(const std::string& name) {
-  const QString given = QString::fromStdString(name);
-  if (QFileInfo(given).isFile() || QFileInfo(given).isAbsolute()) return name;
-  const QString inScripts = QDir(platform::ProgramFolder()).filePath("Scripts/" + given);
-  return QFileInfo(inScripts).isFile() ? inScripts.toStdString() : name;
-}
 
 std::string Letter(int group) { return std::string(1, static_cast<char>('A' + group - 1)); }
 
@@ -208,7 +198,7 @@ int CheckCommand(const std::vector<std::string>& args, std::ostream& out, std::o
   s.DefStartGrid = defaults.DefStartGrid;
   s.DefHomeAdv = defaults.DefHomeAdv;
   ResetForNewMeeting(s);
-  const std::string path = FindScript(script);
+  const std::string path = FindProgramFile(script, "Scripts");
   const LoadResult result = LoadCompetition(s, path);
   if (!result.ok) {
     err << result.message << "\n";

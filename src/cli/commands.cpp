@@ -1,6 +1,7 @@
 #include "cli/commands.h"
 
 #include "cli/check_command.h"
+#include "cli/predict_command.h"
 #include "cli/report_command.h"
 #include "cli/run_command.h"
 
@@ -13,6 +14,7 @@ std::map<std::string, CommandFn> RegisteredCommands() {
   };
   commands["run"] = RunCommand;
   commands["report"] = ReportCommand;
+  commands["predict"] = PredictCommand;
   return commands;
 }
 

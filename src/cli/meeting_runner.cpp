@@ -9,9 +9,12 @@
 #include <memory>
 #include <ostream>
 
+#include "app/atomic_write.h"
 #include "app/settings.h"
 #include "app/settings_memory_store.h"
+#include "config/new_meeting_reset.h"
 #include "config/rider_groups.h"
+#include "config/script_loader.h"
 #include "config/start_racing.h"
 #include "engine/engine.h"
 #include "engine/headless_host.h"
@@ -20,6 +23,7 @@
 #include "platform/settings_store.h"
 #include "results/report.h"
 #include "teams/programme_entry.h"
+#include "text/encoding.h"
 
 namespace tarvolo::cli {
 namespace {
@@ -53,17 +57,20 @@ bool SupportOffered(const MeetingState& s) {
 
 }  // namespace
 
+std::vector<ProgrammeFileError> EnterComputerProgramme(MeetingState& s,
+                                                       const ProgrammeInput& input) {
+  BuildRiderGroups(s);
+  ProgrammeEditor editor(s);
+  // The computer manages every team, whatever the user's default players.
+  s.Players.fill(0);
+  if (editor.NeedsTeamList()) editor.SetTeamList(input.teams);
+  return EnterProgrammeFile(input.programme, editor, input.today).errors;
+}
+
 std::vector<ProgrammeFileError> RunComputerMeeting(MeetingState& s, const ProgrammeInput& input,
                                                    Random& random) {
-  BuildRiderGroups(s);
-  {
-    ProgrammeEditor editor(s);
-    // The computer manages every team, whatever the user's default players.
-    s.Players.fill(0);
-    if (editor.NeedsTeamList()) editor.SetTeamList(input.teams);
-    ProgrammeFileOutcome outcome = EnterProgrammeFile(input.programme, editor, input.today);
-    if (!outcome.errors.empty()) return std::move(outcome.errors);
-  }
+  if (std::vector<ProgrammeFileError> refused = EnterComputerProgramme(s, input); !refused.empty())
+    return refused;
 
   ProgrammeFileHost host(input);
   Engine engine(s, host, random);
@@ -156,6 +163,69 @@ std::optional<uint64_t> ReadSeed(const std::string& text) {
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seed);
   if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
   return seed;
+}
+
+std::string OptionValue(const CommandArgs& args, const char* name) {
+  const auto it = args.options.find(name);
+  return it == args.options.end() ? std::string() : it->second;
+}
+
+bool HasOption(const CommandArgs& args, const char* name) { return args.options.count(name) != 0; }
+
+std::optional<uint64_t> SeedOption(const CommandArgs& args, std::ostream& err,
+                                   const char* command) {
+  if (!HasOption(args, "seed")) return TimeOfDaySeed();
+  const std::optional<uint64_t> given = ReadSeed(OptionValue(args, "seed"));
+  if (!given) {
+    err << "tarvolo-cli " << command
+        << ": --seed takes a whole number from 0 to 18446744073709551615\n";
+  }
+  return given;
+}
+
+std::optional<CommandMeeting> LoadCommandMeeting(const CommandArgs& args, std::ostream& err) {
+  CommandMeeting meeting;
+  meeting.programmePath = OptionValue(args, "programme");
+  std::string programmeBytes;
+  if (const FileOutcome read = ReadWholeFile(meeting.programmePath, programmeBytes); !read) {
+    err << read.reason << "\n";
+    return std::nullopt;
+  }
+  meeting.programme = DecodeOutsideText(programmeBytes);
+
+  // File > New Meeting > the competition: a new meeting with the script loaded.
+  MeetingState& s = meeting.state;
+  s = CommandLineSettings();
+  ResetForNewMeeting(s);
+  const LoadResult loaded = LoadCompetition(s, FindProgramFile(args.positional.at(0), "Scripts"));
+  if (!loaded.ok) {
+    err << loaded.message << "\n";
+    return std::nullopt;
+  }
+
+  // The team list the programme editor's choosers offer: --teams, else the user's team file.
+  if (s.NumTeams > 1) {
+    const bool named = HasOption(args, "teams");
+    const std::string teamFile =
+        named ? FindProgramFile(OptionValue(args, "teams"), "Teams") : s.TeamFile;
+    const std::string teamsFolder = QDir(platform::ProgramFolder()).filePath("Teams").toStdString();
+    TeamList list = LoadTeamList(teamsFolder, teamFile, s.TeamRecType);
+    if (named && !list.Message.empty()) {
+      err << list.Message << ": " << teamFile << "\n";
+      return std::nullopt;
+    }
+    meeting.teams = std::move(list.Teams);
+  }
+  return meeting;
+}
+
+void ReportRefusedLines(const CommandMeeting& meeting,
+                        const std::vector<ProgrammeFileError>& refused, std::ostream& err) {
+  for (const ProgrammeFileError& e : refused) {
+    err << meeting.programmePath;
+    if (e.line > 0) err << ":" << e.line;
+    err << ": " << e.message << "\n";
+  }
 }
 
 }  // namespace tarvolo::cli

@@ -30,6 +30,12 @@ struct ProgrammeInput {
   CalendarDate today;               // the date of a programme that gives none
 };
 
+// Enters the programme file into the programme editor for the meeting whose competition is
+// loaded in s, the computer managing every team, and chooses Start Racing (MtgState = -1).
+// Returns the refused lines; with any, racing does not start.
+std::vector<ProgrammeFileError> EnterComputerProgramme(MeetingState& s,
+                                                       const ProgrammeInput& input);
+
 // Runs the meeting whose competition is loaded in s (ResetForNewMeeting, LoadCompetition) to
 // the end of its script, support competition included. Returns the refused lines of the
 // programme file; when there are any, racing stops where they were found (before the first
@@ -68,5 +74,32 @@ std::optional<CommandArgs> ParseCommandArgs(const std::vector<std::string>& args
 
 // --seed N (a whole number 0..2^64-1); nothing when it is not one.
 std::optional<uint64_t> ReadSeed(const std::string& text);
+
+// The value of an option ("" when not given), and whether it was given.
+std::string OptionValue(const CommandArgs& args, const char* name);
+bool HasOption(const CommandArgs& args, const char* name);
+
+// The seed of --seed, or one from the time of day without it; nothing (and a message) when the
+// value is not a seed.
+std::optional<uint64_t> SeedOption(const CommandArgs& args, std::ostream& err, const char* command);
+
+// What run and predict read before racing: a new meeting with the competition SCRIPT.cfg
+// loaded, the programme file of --programme, and the team list its "pick." entries choose
+// from (--teams, else the user's team file).
+struct CommandMeeting {
+  MeetingState state;
+  std::string programmePath;
+  std::string programme;
+  std::vector<TeamListTeam> teams;
+  ProgrammeInput Input() const { return {programme, teams, Today()}; }
+};
+
+// Reads script, programme and team list as args name them; nothing (and a message) when one
+// of them cannot be read.
+std::optional<CommandMeeting> LoadCommandMeeting(const CommandArgs& args, std::ostream& err);
+
+// One line on err for every refused line of the programme file.
+void ReportRefusedLines(const CommandMeeting& meeting,
+                        const std::vector<ProgrammeFileError>& refused, std::ostream& err);
 
 }  // namespace tarvolo::cli

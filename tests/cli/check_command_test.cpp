@@ -1,53 +1,19 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <array>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
+#include <vector>
+
+#include "cli/run_cli.h"
 
 namespace {
 
-struct CliRun {
-  int exitCode = -1;
-  std::string out, err;
-};
-
-// Runs the real tarvolo-cli with the arguments (already quoted for the shell).
-CliRun RunCli(const std::string& arguments, const std::string& folder = ".") {
-  const auto errFile = std::filesystem::temp_directory_path() /
-                       ("tarvolo_check_stderr_" + std::to_string(getpid()) + ".txt");
-  const std::string command = "cd '" + folder + "' && " + std::string(TARVOLO_CLI_PATH) + " " +
-                              arguments + " 2>" + errFile.string();
-  CliRun run;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return run;
-  std::array<char, 4096> buf;
-  for (size_t n; (n = fread(buf.data(), 1, buf.size(), pipe)) > 0;) run.out.append(buf.data(), n);
-  const int status = pclose(pipe);
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  std::ifstream in(errFile);
-  std::stringstream err;
-  err << in.rdbuf();
-  run.err = err.str();
-  return run;
-}
-
-std::string Shipped(const std::string& name) {
-  return std::string(TARVOLO_BIN_DIR) + "/Scripts/" + name;
-}
-
-std::string WriteScript(const std::string& name, const std::string& text) {
-  const auto path =
-      std::filesystem::temp_directory_path() / (std::to_string(getpid()) + "_" + name);
-  std::ofstream(path, std::ios::binary) << text;
-  return path.string();
-}
+using tarvolo::cli_test::CliRun;
+using tarvolo::cli_test::RunCli;
+using tarvolo::cli_test::ShippedScript;
+using tarvolo::cli_test::WriteTemp;
 
 TEST(CheckCommand, TheShippedLeagueScriptLoadsWithoutWarnings) {
-  const CliRun run = RunCli("check " + Shipped("League.cfg"));
+  const CliRun run = RunCli({"check", ShippedScript("League.cfg")});
   EXPECT_EQ(run.exitCode, 0) << run.err;
   EXPECT_NE(run.out.find("Competition: League Match"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("Team meeting of 2 teams"), std::string::npos);
@@ -56,7 +22,7 @@ TEST(CheckCommand, TheShippedLeagueScriptLoadsWithoutWarnings) {
 }
 
 TEST(CheckCommand, JsonUsesTheStateNames) {
-  const CliRun run = RunCli("check " + Shipped("League.cfg") + " --json");
+  const CliRun run = RunCli({"check", ShippedScript("League.cfg"), "--json"});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const std::string& j = run.out;
   for (const char* part : {
@@ -78,17 +44,16 @@ TEST(CheckCommand, JsonUsesTheStateNames) {
 }
 
 TEST(CheckCommand, WarningsNameTheirLines) {
-  const std::string path =
-      WriteScript("check_warnings.cfg",
-                  "~Cup \"Final\"~\r\n' comment\r\nNUMTEAMS=2\r\nNUMRIDERS=7\r\n"
-                  "RESERVES-MAYBE\r\n1: A1, B9\r\n");
-  const CliRun text = RunCli("check " + path);
+  const std::string path = WriteTemp("check_warnings.cfg",
+                                     "~Cup \"Final\"~\r\n' comment\r\nNUMTEAMS=2\r\nNUMRIDERS=7\r\n"
+                                     "RESERVES-MAYBE\r\n1: A1, B9\r\n");
+  const CliRun text = RunCli({"check", path});
   EXPECT_EQ(text.exitCode, 0);
   EXPECT_NE(text.out.find("Warnings (3):"), std::string::npos) << text.out;
   EXPECT_NE(text.out.find("line 5: RESERVES takes ON or OFF"), std::string::npos) << text.out;
   EXPECT_NE(text.out.find("line 6: entry \"B9\" is left out"), std::string::npos) << text.out;
 
-  const CliRun json = RunCli("check " + path + " --json");
+  const CliRun json = RunCli({"check", path, "--json"});
   EXPECT_EQ(json.exitCode, 0);
   EXPECT_NE(json.out.find("\"CompName\":\"Cup \\\"Final\\\"\""), std::string::npos) << json.out;
   EXPECT_NE(json.out.find("\"warnings\":[{\"line\":5,\"message\":\"RESERVES takes ON or OFF: "
@@ -98,16 +63,16 @@ TEST(CheckCommand, WarningsNameTheirLines) {
 }
 
 TEST(CheckCommand, ABareNameIsAlsoLookedForInTheProgramsScriptsFolder) {
-  const CliRun run = RunCli("check League.cfg", "/");
+  const CliRun run = RunCli({"check", "League.cfg"}, "", "/");
   EXPECT_EQ(run.exitCode, 0) << run.err;
   EXPECT_NE(run.out.find("Competition: League Match"), std::string::npos) << run.out;
 }
 
 TEST(CheckCommand, AScriptThatCannotBeLoadedIsBadInput) {
   for (const std::string& path :
-       {std::string("/nonexistent/None.cfg"), WriteScript("check_empty.cfg", ""),
-        WriteScript("check_overflow.cfg", "NUMTEAMS=2\r\nMAXRIDES=99999\r\n")}) {
-    const CliRun run = RunCli("check " + path + " --json");
+       {std::string("/nonexistent/None.cfg"), WriteTemp("check_empty.cfg", ""),
+        WriteTemp("check_overflow.cfg", "NUMTEAMS=2\r\nMAXRIDES=99999\r\n")}) {
+    const CliRun run = RunCli({"check", path, "--json"});
     EXPECT_EQ(run.exitCode, 2) << path;
     EXPECT_EQ(run.err.substr(0, run.err.find('\n')), "Configuration file not found") << path;
     EXPECT_EQ(run.out, "") << path;
@@ -115,10 +80,13 @@ TEST(CheckCommand, AScriptThatCannotBeLoadedIsBadInput) {
 }
 
 TEST(CheckCommand, BadUsage) {
-  for (const char* args : {"", "--json", "a.cfg b.cfg", "a.cfg --yaml"}) {
-    const CliRun run = RunCli(std::string("check ") + args);
-    EXPECT_EQ(run.exitCode, 2) << args;
-    EXPECT_NE(run.err.find("usage: tarvolo-cli check"), std::string::npos) << args;
+  const std::vector<std::vector<std::string>> cases = {
+      {"check"}, {"check", "--json"}, {"check", "a.cfg", "b.cfg"}, {"check", "a.cfg", "--yaml"}};
+  for (const std::vector<std::string>& args : cases) {
+    const CliRun run = RunCli(args);
+    EXPECT_EQ(run.exitCode, 2) << ::testing::PrintToString(args);
+    EXPECT_NE(run.err.find("usage: tarvolo-cli check"), std::string::npos)
+        << ::testing::PrintToString(args);
   }
 }
 

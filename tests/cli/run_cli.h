@@ -1,6 +1,6 @@
 #pragma once
-// Runs the real tarvolo-cli for the end-to-end tests of run and report, and the small files
-// they need.
+// Runs the real tarvolo-cli for the end-to-end tests of its commands, and the small files they
+// need.
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -47,10 +47,13 @@ inline std::string Quote(const std::string& text) {
 }
 
 // Runs tarvolo-cli with the arguments (each quoted for the shell); environment is put before the
-// command as it stands ("TARVOLO_CONFIG_DIR='...'").
-inline CliRun RunCli(const std::vector<std::string>& args, const std::string& environment = "") {
+// command as it stands ("TARVOLO_CONFIG_DIR='...'"). The command runs in folder when one is given,
+// else in the test's own working folder.
+inline CliRun RunCli(const std::vector<std::string>& args, const std::string& environment = "",
+                     const std::string& folder = "") {
   const std::filesystem::path errFile = TempPath("stderr.txt");
-  std::string command = environment;
+  std::string command = folder.empty() ? std::string() : "cd " + Quote(folder) + " && ";
+  command.append(environment);
   command.append(" ").append(TARVOLO_CLI_PATH);
   for (const std::string& arg : args) command.append(" ").append(Quote(arg));
   command.append(" 2>").append(Quote(errFile.string()));

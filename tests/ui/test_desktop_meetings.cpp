@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -45,6 +46,14 @@ void ChooseTeam(QWidget* form, int team, const QString& name) {
   QApplication::processEvents();
 }
 
+// With TARVOLO_DOC_SHOTS naming a folder, the windows are also pictured there for the user
+// guide (the first picture of each name is kept).
+void SaveShot(QWidget* window, const QString& name) {
+  const QString folder = qEnvironmentVariable("TARVOLO_DOC_SHOTS");
+  if (folder.isEmpty() || QFile::exists(folder + "/" + name)) return;
+  window->grab().save(folder + "/" + name);
+}
+
 // Answers every modal window as it appears: the programme editor is filled by `fill` and
 // started, the heat manager is started as staged (counting its showings), message boxes are
 // acknowledged.
@@ -69,6 +78,7 @@ class Autopilot : public QObject {
       }
     } else if (QWidget* heatMgr = VisibleWindow("frmHeatMgr")) {
       if (state_.CurSlot == 0) ++heatManagerShown;
+      SaveShot(heatMgr, "heat-manager.png");
       heatMgr->findChild<QPushButton*>("cmdStart")->click();
     } else {
       for (QWidget* w : QApplication::topLevelWidgets())
@@ -115,6 +125,11 @@ class DesktopMeetingsTest : public QObject {
     QVERIFY(report.contains("BRANTWICK BADGERS"));
     QVERIFY(report.contains("Town Park"));
     QVERIFY(report.contains(" 15: "));
+    // The heats were scored by the built-in marks: most of 15 x 6 points went to the teams.
+    const auto& points = window.State().TeamPoints;
+    QVERIFY2(points[1] + points[2] > 45, qPrintable(report));
+    QVERIFY(report.contains(QString(" ASHCOMBE ARROWS %1\r\n").arg(points[1])) ||
+            report.contains(QString(" ASHCOMBE ARROWS %1\n").arg(points[1])));
     QVERIFY(window.findChild<QAction*>("mnuMScratch")->isVisible());
   }
 
@@ -143,8 +158,10 @@ class DesktopMeetingsTest : public QObject {
     QCOMPARE(window.State().MtgState, static_cast<int16_t>(3));
     QCOMPARE(window.State().HeatNo, static_cast<int16_t>(15));
     QCOMPARE(continues, 14);
+    QVERIFY(window.State().TeamPoints[1] + window.State().TeamPoints[2] > 45);
     QCOMPARE(pilot.heatManagerShown, 15);  // before every heat, the player's team rides in each
     QVERIFY(pilot.messages.isEmpty());
+    SaveShot(&window, "main-window.png");
   }
 
   void anInteractiveIndividualMeetingStopsAtEveryHeat() {
@@ -164,7 +181,8 @@ class DesktopMeetingsTest : public QObject {
     });
     window.findChild<QAction*>("mnuFNComp1")->trigger();
     int continues = 0;
-    while (window.State().MtgState == 2 && continues < 40) {
+    // Paused at a heat line (2) or with runoffs waiting (1): Continue goes on.
+    while (window.State().MtgState != 3 && continues < 60) {
       window.findChild<QAction*>("mnuMContinue")->trigger();
       ++continues;
     }

@@ -15,18 +15,13 @@
 #include "engine/engine.h"
 #include "ui/app/help_viewer.h"
 #include "ui/heatmgr/heat_manager_dialog.h"
+#include "ui/support/controls.h"
 
 using tarvolo::MeetingState;
+using tarvolo::testing::Control;
 using tarvolo::ui::frmHeatMgr;
 
 namespace {
-
-template <class T>
-T* Control(QWidget& dialog, const QString& name) {
-  T* c = dialog.findChild<T*>(name);
-  if (!c) qFatal("frmHeatMgr has no control %s", qPrintable(name));
-  return c;
-}
 
 QListWidget* Lineup(QWidget& d) { return Control<QListWidget>(d, "lstLineup"); }
 QListWidget* Substitutes(QWidget& d) { return Control<QListWidget>(d, "lstSubstitutes"); }

@@ -1,7 +1,9 @@
 #include <QAction>
 #include <QFile>
+#include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -72,6 +74,52 @@ class MainWindowTest : public QObject {
     window.SetCompetitions({});
     QVERIFY(!Action(window, "mnuFNComp1"));
     QVERIFY(!Action(window, "mnuFNSep")->isVisible());
+  }
+
+  void preferencesOkRebuildsTheNewMeetingSubmenu() {
+    MainWindow window;
+    window.SetCompetitions({{"League Match", "League.cfg"}, {"Pairs", "Pairs.cfg"}});
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, [&] {
+      for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (!w->isVisible() || w->objectName() != "frmPreferences") continue;
+        poll.stop();
+        // The user deletes the first competition and confirms.
+        auto* list = w->findChild<QListWidget*>("lstCompetitions");
+        QVERIFY(list);
+        list->setCurrentRow(0);
+        w->findChild<QPushButton*>("cmdDelete")->click();
+        w->findChild<QPushButton*>("cmdOK")->click();
+      }
+    });
+    poll.start(10);
+    Action(window, "mnuVPrefs")->trigger();
+    QCOMPARE(window.Competitions().size(), size_t(1));
+    QCOMPARE(Action(window, "mnuFNComp1")->text(), QString("Pairs"));
+    QVERIFY(!Action(window, "mnuFNComp2"));
+  }
+
+  void aTeamDatabaseOnTheCommandLineOpensTheTeamEditorOnce() {
+    MainWindow window;
+    window.State().StartupAction = 2;
+    window.State().StartupFile = std::string(TARVOLO_SOURCE_DIR) + "/data/Teams/TeamInfo.tdb";
+    QString caption;
+    int shown = 0;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, [&] {
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->objectName() == "frmTeamEditor") {
+          ++shown;
+          caption = w->windowTitle();
+          w->close();
+        }
+    });
+    poll.start(10);
+    window.RunStartupAction();
+    window.RunStartupAction();  // the action happens once
+    QCOMPARE(shown, 1);
+    QCOMPARE(caption, QString("Team Editor - [TeamInfo.tdb]"));
+    QCOMPARE(window.State().StartupAction, static_cast<int16_t>(0));
   }
 
   void aReportEnablesTheResultsAndSetsTheMeetingMenu() {

@@ -17,8 +17,10 @@
 #include "platform/settings_store.h"
 #include "ui/app/help_viewer.h"
 #include "ui/app/preferences_dialog.h"
+#include "ui/support/controls.h"
 
 using namespace tarvolo;
+using tarvolo::testing::Control;
 using tarvolo::ui::PreferencesDialog;
 
 namespace {
@@ -59,14 +61,8 @@ class PreferencesDialogTest : public QObject {
   Q_OBJECT
 
  private:
-  template <class T>
-  T* Find(QWidget* dialog, const char* name) {
-    T* widget = dialog->findChild<T*>(name);
-    if (!widget) qFatal("no control %s", name);
-    return widget;
-  }
   void Click(QWidget* dialog, const char* name) {
-    QPushButton* button = Find<QPushButton>(dialog, name);
+    QPushButton* button = Control<QPushButton>(*dialog, name);
     QVERIFY2(button->isEnabled(), name);
     QTest::mouseClick(button, Qt::LeftButton);
   }
@@ -78,22 +74,22 @@ class PreferencesDialogTest : public QObject {
   // Clicks an option button or a check box on its indicator (a click beyond its caption's end
   // misses it).
   void ClickBox(QWidget* dialog, const char* name) {
-    QAbstractButton* box = Find<QAbstractButton>(dialog, name);
+    QAbstractButton* box = Control<QAbstractButton>(*dialog, name);
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
   }
   // Shows a tab as a click on it does, with its frame laid out for the clicks that follow.
   void SelectTab(QWidget* dialog, int tab) {
-    Find<QTabWidget>(dialog, "tstPrefs")->setCurrentIndex(tab);
+    Control<QTabWidget>(*dialog, "tstPrefs")->setCurrentIndex(tab);
     QCoreApplication::processEvents();
   }
   // Types into a box as the user does, then moves the focus on.
   void TypeAndLeave(QWidget* dialog, const char* box, const QString& text) {
-    QLineEdit* edit = Find<QLineEdit>(dialog, box);
+    QLineEdit* edit = Control<QLineEdit>(*dialog, box);
     edit->setFocus();
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Backspace);
     QTest::keyClicks(edit, text);
-    Find<QCheckBox>(dialog, "chkHomeAdv")->setFocus();
+    Control<QCheckBox>(*dialog, "chkHomeAdv")->setFocus();
     QVERIFY(!edit->hasFocus());
   }
 
@@ -118,49 +114,49 @@ class PreferencesDialogTest : public QObject {
     Show(&dialog);
 
     QCOMPARE(dialog.objectName(), QString("frmPreferences"));
-    auto* tabs = Find<QTabWidget>(&dialog, "tstPrefs");
+    auto* tabs = Control<QTabWidget>(dialog, "tstPrefs");
     QCOMPARE(tabs->count(), 3);
     QCOMPARE(tabs->tabText(0), QString("General"));
     QCOMPARE(tabs->tabText(1), QString("Players"));
     QCOMPARE(tabs->tabText(2), QString("Competitions"));
-    QVERIFY(Find<QWidget>(&dialog, "fraPrefs1")->isVisible());
-    QVERIFY(!Find<QWidget>(&dialog, "fraPrefs2")->isVisible());
-    QVERIFY(!Find<QWidget>(&dialog, "fraPrefs3")->isVisible());
+    QVERIFY(Control<QWidget>(dialog, "fraPrefs1")->isVisible());
+    QVERIFY(!Control<QWidget>(dialog, "fraPrefs2")->isVisible());
+    QVERIFY(!Control<QWidget>(dialog, "fraPrefs3")->isVisible());
     tabs->setCurrentIndex(2);
-    QVERIFY(!Find<QWidget>(&dialog, "fraPrefs1")->isVisible());
-    QVERIFY(Find<QWidget>(&dialog, "fraPrefs3")->isVisible());
+    QVERIFY(!Control<QWidget>(dialog, "fraPrefs1")->isVisible());
+    QVERIFY(Control<QWidget>(dialog, "fraPrefs3")->isVisible());
 
-    QVERIFY(Find<QRadioButton>(&dialog, "optStartGrid3")->isChecked());
-    QVERIFY(Find<QCheckBox>(&dialog, "chkHomeAdv")->isChecked());
-    QVERIFY(Find<QCheckBox>(&dialog, "chkTmScoring")->isChecked());
-    QCOMPARE(Find<QLineEdit>(&dialog, "txtMaxAvge")->text(), QString("15"));
-    QCOMPARE(Find<QLineEdit>(&dialog, "txtTeamFile")->text(), QString("Elite.tdb"));
-    auto* marking = Find<QListWidget>(&dialog, "lstProgMarking");
+    QVERIFY(Control<QRadioButton>(dialog, "optStartGrid3")->isChecked());
+    QVERIFY(Control<QCheckBox>(dialog, "chkHomeAdv")->isChecked());
+    QVERIFY(Control<QCheckBox>(dialog, "chkTmScoring")->isChecked());
+    QCOMPARE(Control<QLineEdit>(dialog, "txtMaxAvge")->text(), QString("15"));
+    QCOMPARE(Control<QLineEdit>(dialog, "txtTeamFile")->text(), QString("Elite.tdb"));
+    auto* marking = Control<QListWidget>(dialog, "lstProgMarking");
     QCOMPARE(marking->count(), 17);
     QCOMPARE(marking->item(0)->text(), QString("Non-starter:\tN"));
     QCOMPARE(marking->item(4)->text(), QString("Retired/EF:\tRt"));
     QCOMPARE(marking->item(16)->text(), QString("Bonus Pts:\t*"));
     QCOMPARE(marking->currentRow(), 0);
-    QVERIFY(Find<QLineEdit>(&dialog, "txtProgMarking")->isEnabled());
-    QCOMPARE(Find<QLineEdit>(&dialog, "txtProgMarking")->text(), QString("N"));
+    QVERIFY(Control<QLineEdit>(dialog, "txtProgMarking")->isEnabled());
+    QCOMPARE(Control<QLineEdit>(dialog, "txtProgMarking")->text(), QString("N"));
 
     for (int team = 1; team <= 9; ++team) {
       const bool player = state.DefPlayers[team] == 1;
-      QCOMPARE(Find<QRadioButton>(&dialog, qPrintable(QString("optPlayers%1").arg(2 * team)))
+      QCOMPARE(Control<QRadioButton>(dialog, qPrintable(QString("optPlayers%1").arg(2 * team)))
                    ->isChecked(),
                player);
-      QCOMPARE(Find<QRadioButton>(&dialog, qPrintable(QString("optPlayers%1").arg(2 * team - 1)))
+      QCOMPARE(Control<QRadioButton>(dialog, qPrintable(QString("optPlayers%1").arg(2 * team - 1)))
                    ->isChecked(),
                !player);
     }
 
-    auto* list = Find<QListWidget>(&dialog, "lstCompetitions");
+    auto* list = Control<QListWidget>(dialog, "lstCompetitions");
     QCOMPARE(Lines(list), (QStringList{"League Match", "Cup", "Best Pairs"}));
     QCOMPARE(list->currentRow(), 0);
-    QCOMPARE(Find<QLineEdit>(&dialog, "txtConfigFile")->text(), QString("League.cfg"));
-    QVERIFY(!Find<QPushButton>(&dialog, "cmdMoveUp")->isEnabled());
-    QVERIFY(Find<QPushButton>(&dialog, "cmdMoveDown")->isEnabled());
-    QVERIFY(Find<QPushButton>(&dialog, "cmdAdd")->isEnabled());
+    QCOMPARE(Control<QLineEdit>(dialog, "txtConfigFile")->text(), QString("League.cfg"));
+    QVERIFY(!Control<QPushButton>(dialog, "cmdMoveUp")->isEnabled());
+    QVERIFY(Control<QPushButton>(dialog, "cmdMoveDown")->isEnabled());
+    QVERIFY(Control<QPushButton>(dialog, "cmdAdd")->isEnabled());
   }
 
   void controlsCarryTheirCaptions() {
@@ -189,17 +185,17 @@ class PreferencesDialogTest : public QObject {
         {"lblConfigFile", "Configuration File:"},
     };
     for (const auto& [name, caption] : captions) {
-      QWidget* control = Find<QWidget>(&dialog, name);
+      QWidget* control = Control<QWidget>(dialog, name);
       const QString text = control->property("text").toString();
       QVERIFY2(text == caption, name);
     }
-    QCOMPARE(Find<QGroupBox>(&dialog, "fraPlayers1")->title(), QString("Indvls/Team 1:"));
-    QCOMPARE(Find<QGroupBox>(&dialog, "fraPlayers9")->title(), QString("Team 9:"));
-    QVERIFY(Find<QPushButton>(&dialog, "cmdOK")->isDefault());
+    QCOMPARE(Control<QGroupBox>(dialog, "fraPlayers1")->title(), QString("Indvls/Team 1:"));
+    QCOMPARE(Control<QGroupBox>(dialog, "fraPlayers9")->title(), QString("Team 9:"));
+    QVERIFY(Control<QPushButton>(dialog, "cmdOK")->isDefault());
     // With no competitions only Add is offered.
-    QVERIFY(Find<QPushButton>(&dialog, "cmdAdd")->isEnabled());
+    QVERIFY(Control<QPushButton>(dialog, "cmdAdd")->isEnabled());
     for (const char* name : {"cmdDelete", "cmdMoveUp", "cmdMoveDown", "cmdBrowse2"}) {
-      QVERIFY2(!Find<QWidget>(&dialog, name)->isEnabled(), name);
+      QVERIFY2(!Control<QWidget>(dialog, name)->isEnabled(), name);
     }
   }
 
@@ -215,25 +211,25 @@ class PreferencesDialogTest : public QObject {
 
     // Only digits go in, and a maximum average below 1 gets back the default on leaving.
     TypeAndLeave(&dialog, "txtMaxAvge", "0");
-    QCOMPARE(Find<QLineEdit>(&dialog, "txtMaxAvge")->text(), QString("15"));
+    QCOMPARE(Control<QLineEdit>(dialog, "txtMaxAvge")->text(), QString("15"));
     TypeAndLeave(&dialog, "txtMaxAvge", "a9.");
-    QCOMPARE(Find<QLineEdit>(&dialog, "txtMaxAvge")->text(), QString("9"));
+    QCOMPARE(Control<QLineEdit>(dialog, "txtMaxAvge")->text(), QString("9"));
 
     // Clearing the code of "Bonus Pts:" and leaving the box restores its default.
-    auto* marking = Find<QListWidget>(&dialog, "lstProgMarking");
+    auto* marking = Control<QListWidget>(dialog, "lstProgMarking");
     marking->setCurrentRow(16);
-    QCOMPARE(Find<QLineEdit>(&dialog, "txtProgMarking")->text(), QString("*"));
+    QCOMPARE(Control<QLineEdit>(dialog, "txtProgMarking")->text(), QString("*"));
     TypeAndLeave(&dialog, "txtProgMarking", "");
     QCOMPARE(marking->item(16)->text(), QString("Bonus Pts:\t*"));
-    QCOMPARE(Find<QLineEdit>(&dialog, "txtProgMarking")->text(), QString("*"));
+    QCOMPARE(Control<QLineEdit>(dialog, "txtProgMarking")->text(), QString("*"));
     marking->setCurrentRow(9);
     TypeAndLeave(&dialog, "txtProgMarking", " 3");
     QCOMPARE(marking->item(9)->text(), QString("Race Pts 2:\t3"));
 
     TypeAndLeave(&dialog, "txtTeamFile", "   ");
-    QCOMPARE(Find<QLineEdit>(&dialog, "txtTeamFile")->text(), QString("Elite.tdb"));
+    QCOMPARE(Control<QLineEdit>(dialog, "txtTeamFile")->text(), QString("Elite.tdb"));
     TypeAndLeave(&dialog, "txtTeamFile", "Other.tdb ");
-    QCOMPARE(Find<QLineEdit>(&dialog, "txtTeamFile")->text(), QString("Other.tdb"));
+    QCOMPARE(Control<QLineEdit>(dialog, "txtTeamFile")->text(), QString("Other.tdb"));
 
     SelectTab(&dialog, 1);
     ClickBox(&dialog, "optPlayers1");  // team 1
@@ -258,7 +254,7 @@ class PreferencesDialogTest : public QObject {
     std::vector<Competition> competitions;
     PreferencesDialog dialog(state, competitions);
     Show(&dialog);
-    auto* box = Find<QLineEdit>(&dialog, "txtMaxAvge");
+    auto* box = Control<QLineEdit>(dialog, "txtMaxAvge");
     box->setFocus();
     box->selectAll();
     QTest::keyClicks(box, "0");
@@ -272,7 +268,7 @@ class PreferencesDialogTest : public QObject {
     std::vector<Competition> competitions;
     PreferencesDialog dialog(state, competitions);
     Show(&dialog);
-    auto* box = Find<QLineEdit>(&dialog, "txtMaxAvge");
+    auto* box = Control<QLineEdit>(dialog, "txtMaxAvge");
     box->setFocus();
     box->selectAll();
     QTest::keyClicks(box, "0");
@@ -290,8 +286,8 @@ class PreferencesDialogTest : public QObject {
     PreferencesDialog dialog(state, competitions);
     Show(&dialog);
     SelectTab(&dialog, 2);
-    auto* list = Find<QListWidget>(&dialog, "lstCompetitions");
-    auto* file = Find<QLineEdit>(&dialog, "txtConfigFile");
+    auto* list = Control<QListWidget>(dialog, "lstCompetitions");
+    auto* file = Control<QLineEdit>(dialog, "txtConfigFile");
 
     list->setCurrentRow(1);
     QCOMPARE(file->text(), QString("Cup.cfg"));
@@ -305,11 +301,11 @@ class PreferencesDialogTest : public QObject {
     Click(&dialog, "cmdMoveUp");
     QCOMPARE(Lines(list), (QStringList{"<New Meeting>", "League Match", "Cup", "Best Pairs"}));
     QCOMPARE(list->currentRow(), 0);
-    QVERIFY(!Find<QPushButton>(&dialog, "cmdMoveUp")->isEnabled());
+    QVERIFY(!Control<QPushButton>(dialog, "cmdMoveUp")->isEnabled());
     QCOMPARE(file->text(), QString("Final.cfg"));
 
     list->setCurrentRow(3);
-    QVERIFY(!Find<QPushButton>(&dialog, "cmdMoveDown")->isEnabled());
+    QVERIFY(!Control<QPushButton>(dialog, "cmdMoveDown")->isEnabled());
     Click(&dialog, "cmdDelete");  // the last line: the new last one is selected
     QCOMPARE(Lines(list), (QStringList{"<New Meeting>", "League Match", "Cup"}));
     QCOMPARE(list->currentRow(), 2);
@@ -330,9 +326,9 @@ class PreferencesDialogTest : public QObject {
     Show(&dialog);
     SelectTab(&dialog, 2);
     Click(&dialog, "cmdDelete");
-    QCOMPARE(Find<QListWidget>(&dialog, "lstCompetitions")->count(), 0);
-    QVERIFY(!Find<QPushButton>(&dialog, "cmdDelete")->isEnabled());
-    QVERIFY(!Find<QLineEdit>(&dialog, "txtConfigFile")->isEnabled());
+    QCOMPARE(Control<QListWidget>(dialog, "lstCompetitions")->count(), 0);
+    QVERIFY(!Control<QPushButton>(dialog, "cmdDelete")->isEnabled());
+    QVERIFY(!Control<QLineEdit>(dialog, "txtConfigFile")->isEnabled());
     Click(&dialog, "cmdOK");
     QVERIFY(competitions.empty());
     QCOMPARE(state.NumCompetitions, int16_t(0));
@@ -345,7 +341,7 @@ class PreferencesDialogTest : public QObject {
     Show(&dialog);
     SelectTab(&dialog, 2);
     Click(&dialog, "cmdAdd");
-    QVERIFY(!Find<QPushButton>(&dialog, "cmdAdd")->isEnabled());
+    QVERIFY(!Control<QPushButton>(dialog, "cmdAdd")->isEnabled());
     Click(&dialog, "cmdOK");
     QCOMPARE(competitions.size(), size_t(99));
   }
@@ -367,13 +363,13 @@ class PreferencesDialogTest : public QObject {
 
     answer = home_.path() + "/Teams/League.tdb";
     Click(&dialog, "cmdBrowse1");
-    QCOMPARE(Find<QLineEdit>(&dialog, "txtTeamFile")->text(), QString("League.tdb"));
+    QCOMPARE(Control<QLineEdit>(dialog, "txtTeamFile")->text(), QString("League.tdb"));
     answer = QString();  // cancelled: nothing changes
     Click(&dialog, "cmdBrowse1");
-    QCOMPARE(Find<QLineEdit>(&dialog, "txtTeamFile")->text(), QString("League.tdb"));
+    QCOMPARE(Control<QLineEdit>(dialog, "txtTeamFile")->text(), QString("League.tdb"));
 
     SelectTab(&dialog, 2);
-    auto* list = Find<QListWidget>(&dialog, "lstCompetitions");
+    auto* list = Control<QListWidget>(dialog, "lstCompetitions");
     list->setCurrentRow(2);
     Click(&dialog, "cmdAdd");
     Click(&dialog, "cmdBrowse2");  // cancelled
@@ -381,7 +377,7 @@ class PreferencesDialogTest : public QObject {
     answer = home_.path() + "/Scripts/premier.cfg";
     Click(&dialog, "cmdBrowse2");
     QCOMPARE(list->item(2)->text(), QString("Premier League"));
-    QCOMPARE(Find<QLineEdit>(&dialog, "txtConfigFile")->text(), QString("premier.cfg"));
+    QCOMPARE(Control<QLineEdit>(dialog, "txtConfigFile")->text(), QString("premier.cfg"));
 
     QCOMPARE(asked,
              (QStringList{"Select Team Database | Team Database (*.tdb)|*.tdb|All Files (*.*)|*.*",
@@ -440,7 +436,7 @@ class PreferencesDialogTest : public QObject {
       auto* dialog = qobject_cast<PreferencesDialog*>(QApplication::activeModalWidget());
       QVERIFY(dialog);
       SelectTab(dialog, 2);
-      Find<QListWidget>(dialog, "lstCompetitions")->setCurrentRow(0);
+      Control<QListWidget>(*dialog, "lstCompetitions")->setCurrentRow(0);
       Click(dialog, "cmdMoveDown");
       ClickBox(dialog, "optStartGrid2");
       driven = true;
@@ -486,8 +482,8 @@ class PreferencesDialogTest : public QObject {
     std::vector<Competition> competitions;
     PreferencesDialog dialog(state, competitions);
     Show(&dialog);
-    Find<QLineEdit>(&dialog, "txtTeamFile")->setFocus();
-    QTest::keyClick(Find<QLineEdit>(&dialog, "txtTeamFile"), Qt::Key_F1);
+    Control<QLineEdit>(dialog, "txtTeamFile")->setFocus();
+    QTest::keyClick(Control<QLineEdit>(dialog, "txtTeamFile"), Qt::Key_F1);
     auto* viewer = dialog.findChild<ui::HelpViewer*>("frmHelp");
     QVERIFY(viewer);
     QVERIFY(viewer->isVisible());

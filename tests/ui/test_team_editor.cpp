@@ -94,6 +94,7 @@ class TestTeamEditor : public QObject {
   void closingWithChangesAsksAndCancelKeepsTheEditorOpen();
   void anAverageOutOfRangeHoldsTheFocusAndTheRecordKeys();
   void f1AndTheHelpMenuShowTopic70();
+  void oddRecordsShowWholeAndTwoBadAveragesDoNotFightForTheFocus();
 };
 
 void TestTeamEditor::editsTheShippedDatabaseAsAUserWould() {
@@ -289,6 +290,44 @@ void TestTeamEditor::f1AndTheHelpMenuShowTopic70() {
   QCOMPARE(QFileInfo(viewer->ShownFile()).fileName(), QString("70.html"));
   Action(d, "mnuHTopics")->trigger();
   QCOMPARE(QFileInfo(viewer->ShownFile()).fileName(), QString("index.html"));
+}
+
+void TestTeamEditor::oddRecordsShowWholeAndTwoBadAveragesDoNotFightForTheFocus() {
+  QTemporaryDir folder;
+  const QString path = folder.filePath("Odd.tdb");
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write(
+      "ODD,0,Ann,13.00,Bo,1.00\r\n"
+      "A TEAM NAME OF MORE THAN THIRTY-TWO LETTERS,1000,Cy,6.00,Di,6.00\r\n"
+      "B TEAM,0,Ed,6.00,Flo,6.00\r\n");
+  file.close();
+  MeetingState state;
+  frmTeamEditor d(state, nullptr, path);
+  ShowActive(d);
+  // What a file holds is shown whole, longer than can be typed.
+  QCOMPARE(Box(d, "txtTmName")->text(), QString("A TEAM NAME OF MORE THAN THIRTY-TWO LETTERS"));
+  QCOMPARE(Box(d, "txtRecType")->text(), QString("1000"));
+  QTest::keyClick(&d, Qt::Key_F6);
+  QCOMPARE(Box(d, "txtTmName")->text(), QString("B TEAM"));
+  QCOMPARE(Box(d, "txtRecType")->text(), QString());
+  QCOMPARE(d.Editor().Current().RecTeamName, std::string("B TEAM"));
+  QCOMPARE(d.Editor().Current().RecType, int16_t(0));
+  QCOMPARE(d.Editor().Dirty, int16_t(0));
+  QTest::keyClick(&d, Qt::Key_F6);
+  QCOMPARE(Box(d, "txtTmName")->text(), QString("ODD"));
+  RdrAvge(d, 1)->setFocus(Qt::TabFocusReason);
+  RdrAvge(d, 2)->setFocus(Qt::TabFocusReason);
+  QTRY_COMPARE(QApplication::focusWidget(), RdrAvge(d, 1));
+  for (int i = 0; i < 10; ++i) {  // and keeps it
+    QTest::qWait(5);
+    QCOMPARE(QApplication::focusWidget(), RdrAvge(d, 1));
+  }
+  TypeInto(d, RdrAvge(d, 1), "6");
+  QCOMPARE(QApplication::focusWidget(), Box(d, "txtTmName"));
+  Question question;
+  Answer(QMessageBox::No, &question);
+  d.close();
 }
 
 QTEST_MAIN(TestTeamEditor)

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "text/encoding.h"
+#include "text/split_lines.h"
 
 namespace tarvolo {
 namespace {
@@ -25,22 +26,6 @@ std::string_view TrimBlanks(std::string_view text) {
 std::string DecodeRegBytes(std::string_view bytes) {
   if (bytes.substr(0, 2) == "\xFF\xFE") return Utf16LeToUtf8(bytes.substr(2));
   return DecodeOutsideText(bytes);
-}
-
-// Lines ending in CR LF, LF or CR.
-std::vector<std::string_view> SplitLines(std::string_view text) {
-  std::vector<std::string_view> lines;
-  size_t start = 0;
-  while (start < text.size()) {
-    const size_t end = text.find_first_of("\r\n", start);
-    if (end == std::string_view::npos) {
-      lines.push_back(text.substr(start));
-      break;
-    }
-    lines.push_back(text.substr(start, end - start));
-    start = end + ((text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ? 2 : 1);
-  }
-  return lines;
 }
 
 // The quoted string that starts at text[pos] ('"'), with \\ and \" undone; pos moves past the

@@ -6,17 +6,9 @@ namespace tarvolo {
 
 bool SaveResultsFile(const std::string& path, const std::string& report, bool append,
                      std::string& error) {
-  std::string contents;
-  if (append) {
-    const FileOutcome read = ReadWholeFile(path, contents);
-    if (read.status == FileOutcome::Status::Failed) {
-      error = read.reason;
-      return false;
-    }
-  }
-  contents += report;
-  contents += "\r\n\r\n";
-  const FileOutcome written = WriteFileAtomically(path, contents);
+  const std::string text = report + "\r\n\r\n";
+  const FileOutcome written =
+      append ? AppendFileAtomically(path, text) : WriteFileAtomically(path, text);
   if (!written) error = written.reason;
   return written.ok();
 }

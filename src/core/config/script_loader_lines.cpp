@@ -1,11 +1,11 @@
 #include "config/script_loader_lines.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
+#include "app/atomic_write.h"
 #include "text/encoding.h"
 #include "text/split_fields.h"
+#include "text/split_lines.h"
 
 namespace tarvolo {
 
@@ -23,27 +23,19 @@ bool IsCommentLine(std::string_view line) {
 std::vector<ScriptLine> StoredScriptLines(std::string_view text) {
   std::vector<ScriptLine> lines;
   int fileLine = 0;
-  size_t pos = 0;
-  while (pos < text.size()) {
-    const size_t end = text.find_first_of("\r\n", pos);
-    const std::string_view line =
-        text.substr(pos, end == std::string_view::npos ? std::string_view::npos : end - pos);
+  for (const std::string_view line : SplitLines(text)) {
     ++fileLine;
     if (!line.empty() && !IsCommentLine(line)) lines.push_back({fileLine, TrimSpaces(line)});
-    if (end == std::string_view::npos) break;
-    pos = end + 1;
-    if (text[end] == '\r' && pos < text.size() && text[pos] == '\n') ++pos;
   }
   return lines;
 }
 
 std::optional<std::string> ReadScriptBytes(const std::string& path) {
+  // Only a plain file is a script: a device or a pipe named as one is never read.
   std::error_code ec;
   if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
+  std::string bytes;
+  if (!ReadWholeFile(path, bytes)) return std::nullopt;
   return bytes;
 }
 

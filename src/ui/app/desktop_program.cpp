@@ -60,9 +60,11 @@ int RunDesktopProgram(int argc, char** argv) {
   for (int i = 1; i < args.size(); ++i) arguments.push_back(args[i].toStdString());
   ReadStartupCommand(window.State(), arguments);
 
+  // With no file named, the About box greets the user; a named file is opened instead.
+  const bool showAbout = window.State().StartupAction == kStartupNothing;
   window.show();
-  QTimer::singleShot(0, &window, [&window] {
-    if (window.State().StartupAction == kStartupNothing) window.ShowAbout();
+  QTimer::singleShot(0, &window, [&window, showAbout] {
+    if (showAbout) window.ShowAbout();
     window.OfferRecovery();
   });
   ScheduleSmokeCheck(window);

@@ -19,6 +19,7 @@
 #include "app/comp_menu_layout.h"
 #include "app/meeting_file.h"
 #include "app/results_file.h"
+#include "app/settings_memory_store.h"
 #include "app/settings_startup.h"
 #include "config/new_meeting.h"
 #include "config/script_loader_lines.h"
@@ -33,6 +34,7 @@
 #include "ui/app/report_printer.h"
 #include "ui/heatmgr/heat_manager_dialog.h"
 #include "ui/teams/programme_editor.h"
+#include "ui/teams/team_editor.h"
 
 namespace tarvolo::ui {
 
@@ -69,6 +71,9 @@ MainWindow::MainWindow(SettingsStore* settings, QWidget* parent)
 
   BuildMenus();
   resize(TwipsToPixels(9600), TwipsToPixels(7200));
+  // Until the user's settings are read, the state holds every setting's fallback (the built-in
+  // programme marks among them), exactly as an empty settings store gives them.
+  LoadSettings(MemorySettingsStore(), state_, ScreenTwips{}, platform::DecimalSeparator());
 }
 
 MainWindow::~MainWindow() = default;
@@ -144,7 +149,9 @@ void MainWindow::BuildMenus() {
 
   QMenu* mnuView = menuBar()->addMenu("&View");
   mnuView->setObjectName("mnuView");
-  AddAction(mnuView, "mnuVTeamEdit", "&Team Editor...")->setShortcut(QKeySequence("Ctrl+T"));
+  QAction* teamEditor = AddAction(mnuView, "mnuVTeamEdit", "&Team Editor...");
+  teamEditor->setShortcut(QKeySequence("Ctrl+T"));
+  connect(teamEditor, &QAction::triggered, this, [this] { ShowTeamEditor(this, state_); });
   mnuView->addSeparator()->setObjectName("mnuVSep");
   QAction* prefs = AddAction(mnuView, "mnuVPrefs", "&Preferences...");
   prefs->setShortcut(QKeySequence("Ctrl+R"));
@@ -412,12 +419,14 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
-bool MainWindow::event(QEvent* event) {
-  if (event->type() == QEvent::WindowActivate && !activated_) {
+void MainWindow::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  // The command-line action runs once the window is first on screen (not on activation, which
+  // a desktop without a window manager never sends).
+  if (!activated_) {
     activated_ = true;
     QMetaObject::invokeMethod(this, &MainWindow::RunStartupAction, Qt::QueuedConnection);
   }
-  return QMainWindow::event(event);
 }
 
 void MainWindow::RunStartupAction() {
@@ -425,8 +434,7 @@ void MainWindow::RunStartupAction() {
   const QString file = QString::fromStdString(state_.StartupFile);
   state_.StartupAction = kStartupNothing;
   if (action == kStartupResumeMeeting) ResumeFrom(file);
-  // A team database on the command line opens the team editor, which is not yet part of the
-  // program; the file is then left alone.
+  if (action == kStartupOpenTeamFile) ShowTeamEditor(this, state_, file);
 }
 
 void MainWindow::ShowAbout() { tarvolo::ui::ShowAbout(this); }

@@ -47,16 +47,30 @@ void Place(QWidget* widget, int x, int y, int width, int height) {
                       TwipsToPixels(height));
 }
 
+}  // namespace
+
 // A text box of the form: typed keys go through the editor's filter, focus changes and text
 // changes go to the editor.
-class EditorBox : public QLineEdit {
+class TeamEditorTextBox : public QLineEdit {
  public:
-  EditorBox(frmTeamEditor* form, FocusedBox at, QWidget* parent)
-      : QLineEdit(parent), form_(form), at_(at) {
+  TeamEditorTextBox(frmTeamEditor* form, FocusedBox at, size_t maxChars, QWidget* parent)
+      : QLineEdit(parent), form_(form), at_(at), maxChars_(static_cast<int>(maxChars)) {
+    setMaxLength(maxChars_);
     connect(this, &QLineEdit::textChanged, this,
             [this](const QString& text) { form_->BoxChanged(at_, text); });
   }
   FocusedBox At() const { return at_; }
+
+  // Shows the editor's text without reporting it back as typed. A record read from a file may
+  // hold a longer text than can be typed; the box then takes it whole.
+  void Show(const std::string& text) {
+    const QString shown = QString::fromStdString(text);
+    if (this->text() == shown) return;
+    // Quiet before the length changes too: a shorter limit cuts the text still shown.
+    const QSignalBlocker quiet(this);
+    setMaxLength(std::max(maxChars_, static_cast<int>(shown.size())));
+    setText(shown);
+  }
 
  protected:
   bool event(QEvent* event) override {
@@ -90,19 +104,23 @@ class EditorBox : public QLineEdit {
     QLineEdit::focusInEvent(event);
     if (!MovesFocus(event->reason())) return;
     form_->BoxGotFocus(at_);
+    form_->FocusReturned(this);
     if (at_.box == TeamEditorBox::RdrAvge) end(false);
   }
 
   void focusOutEvent(QFocusEvent* event) override {
     QLineEdit::focusOutEvent(event);
     if (!MovesFocus(event->reason())) return;
-    if (!form_->BoxLostFocus(at_)) QTimer::singleShot(0, this, [this] { setFocus(); });
+    if (!form_->BoxLostFocus(at_)) form_->HoldFocus(this);
   }
 
  private:
   frmTeamEditor* form_;
   FocusedBox at_;
+  int maxChars_;
 };
+
+namespace {
 
 // An option button numbering a rider row; the selected one is the record's number of riders.
 class RiderCountOption : public QRadioButton {
@@ -120,15 +138,6 @@ class RiderCountOption : public QRadioButton {
   frmTeamEditor* form_;
   int riders_;
 };
-
-void ShowText(QLineEdit* box, const std::string& text) {
-  const QString shown = QString::fromStdString(text);
-  if (box->text() == shown) return;
-  // A record read from a file may hold a longer text than can be typed.
-  if (shown.size() > box->maxLength()) box->setMaxLength(static_cast<int>(shown.size()));
-  const QSignalBlocker quiet(box);
-  box->setText(shown);
-}
 
 }  // namespace
 
@@ -168,14 +177,12 @@ void frmTeamEditor::BuildControls() {
     palette.setColor(QPalette::Base, kLightYellow);
     box->setPalette(palette);
   };
-  txtTmName_ = new EditorBox(this, {TeamEditorBox::TmName}, client);
+  txtTmName_ = new TeamEditorTextBox(this, {TeamEditorBox::TmName}, kTeamNameLength, client);
   txtTmName_->setObjectName("txtTmName");
-  txtTmName_->setMaxLength(static_cast<int>(kTeamNameLength));
   Place(txtTmName_, 90, 0, 2920, 315);
   yellow(txtTmName_);
-  txtRecType_ = new EditorBox(this, {TeamEditorBox::RecType}, client);
+  txtRecType_ = new TeamEditorTextBox(this, {TeamEditorBox::RecType}, kRecTypeLength, client);
   txtRecType_->setObjectName("txtRecType");
-  txtRecType_->setMaxLength(static_cast<int>(kRecTypeLength));
   Place(txtRecType_, 3010, 0, 385, 315);
   yellow(txtRecType_);
 
@@ -199,13 +206,13 @@ void frmTeamEditor::BuildControls() {
 
   for (int slot = 1; slot <= kTeamRiderSlots; ++slot) {
     const int y = 315 + (slot - 1) * 285;
-    txtRdrName_[slot] = new EditorBox(this, {TeamEditorBox::RdrName, slot}, client);
+    txtRdrName_[slot] =
+        new TeamEditorTextBox(this, {TeamEditorBox::RdrName, slot}, kRiderNameLength, client);
     txtRdrName_[slot]->setObjectName(QString("txtRdrName%1").arg(slot));
-    txtRdrName_[slot]->setMaxLength(static_cast<int>(kRiderNameLength));
     Place(txtRdrName_[slot], 600, y, 2280, 285);
-    txtRdrAvge_[slot] = new EditorBox(this, {TeamEditorBox::RdrAvge, slot}, client);
+    txtRdrAvge_[slot] =
+        new TeamEditorTextBox(this, {TeamEditorBox::RdrAvge, slot}, kRdrAvgeLength, client);
     txtRdrAvge_[slot]->setObjectName(QString("txtRdrAvge%1").arg(slot));
-    txtRdrAvge_[slot]->setMaxLength(static_cast<int>(kRdrAvgeLength));
     txtRdrAvge_[slot]->setEnabled(false);
     Place(txtRdrAvge_[slot], 2880, y, 520, 285);
   }
@@ -375,6 +382,21 @@ void frmTeamEditor::BoxGotFocus(FocusedBox at) {
   Forward([&] { editor_.GotFocus(at); });
 }
 
+void frmTeamEditor::HoldFocus(QLineEdit* box) {
+  // One box at a time holds the focus: two boxes with averages out of range would otherwise
+  // take it from each other for ever.
+  if (heldBox_ && heldBox_ != box) return;
+  heldBox_ = box;
+  QTimer::singleShot(0, box, [this, box] {
+    box->setFocus(Qt::OtherFocusReason);
+    if (!box->hasFocus()) heldBox_ = nullptr;  // the box can no longer be focused
+  });
+}
+
+void frmTeamEditor::FocusReturned(QLineEdit* box) {
+  if (heldBox_ == box) heldBox_ = nullptr;
+}
+
 bool frmTeamEditor::BoxLostFocus(FocusedBox at) {
   bool leaves = true;
   Forward([&] { leaves = editor_.LostFocus(at); });
@@ -429,7 +451,7 @@ void frmTeamEditor::SaveFailed(const std::string& reason) {
 
 FocusedBox frmTeamEditor::FocusedNow() const {
   QWidget* focused = QApplication::focusWidget();
-  if (const auto* box = dynamic_cast<const EditorBox*>(focused)) return box->At();
+  if (const auto* box = dynamic_cast<const TeamEditorTextBox*>(focused)) return box->At();
   for (int riders = kFewestTeamRiders; riders <= kTeamRiderSlots; ++riders)
     if (focused == optNumRdrs_[riders]) return {TeamEditorBox::NumRdrs, riders};
   return {};
@@ -493,11 +515,11 @@ void frmTeamEditor::Render() {
 
 void frmTeamEditor::RenderOnce() {
   const TeamEditorForm& form = editor_.Form();
-  ShowText(txtTmName_, form.txtTmName);
-  ShowText(txtRecType_, form.txtRecType);
+  txtTmName_->Show(form.txtTmName);
+  txtRecType_->Show(form.txtRecType);
   for (int slot = 1; slot <= kTeamRiderSlots; ++slot) {
-    ShowText(txtRdrName_[slot], form.txtRdrName[slot]);
-    ShowText(txtRdrAvge_[slot], form.txtRdrAvge[slot]);
+    txtRdrName_[slot]->Show(form.txtRdrName[slot]);
+    txtRdrAvge_[slot]->Show(form.txtRdrAvge[slot]);
     txtRdrName_[slot]->setEnabled(form.RdrNameEnabled[slot]);
     txtRdrAvge_[slot]->setEnabled(form.RdrAvgeEnabled[slot]);
   }

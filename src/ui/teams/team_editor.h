@@ -22,6 +22,8 @@ class QStatusBar;
 
 namespace tarvolo::ui {
 
+class TeamEditorTextBox;
+
 class frmTeamEditor : public QDialog, private TeamEditorHost {
   Q_OBJECT
  public:
@@ -44,6 +46,9 @@ class frmTeamEditor : public QDialog, private TeamEditorHost {
   void BoxChanged(FocusedBox at, const QString& text);
   void BoxGotFocus(FocusedBox at);
   bool BoxLostFocus(FocusedBox at);
+  // Puts the focus back into a box that may not be left yet.
+  void HoldFocus(QLineEdit* box);
+  void FocusReturned(QLineEdit* box);
 
  public slots:
   void reject() override;
@@ -76,11 +81,12 @@ class frmTeamEditor : public QDialog, private TeamEditorHost {
   TeamEditor editor_;
   FileChooser chooseOpen_, chooseSave_;
   bool rendering_ = false, renderAgain_ = false;
+  QLineEdit* heldBox_ = nullptr;
 
-  QLineEdit* txtTmName_ = nullptr;
-  QLineEdit* txtRecType_ = nullptr;
-  Upto<QLineEdit*, kTeamRiderSlots> txtRdrName_{};
-  Upto<QLineEdit*, kTeamRiderSlots> txtRdrAvge_{};
+  TeamEditorTextBox* txtTmName_ = nullptr;
+  TeamEditorTextBox* txtRecType_ = nullptr;
+  Upto<TeamEditorTextBox*, kTeamRiderSlots> txtRdrName_{};
+  Upto<TeamEditorTextBox*, kTeamRiderSlots> txtRdrAvge_{};
   Upto<QRadioButton*, kTeamRiderSlots> optNumRdrs_{};  // 2..8
   QStatusBar* sbrTeamEdit_ = nullptr;
   QLabel* panelHint_ = nullptr;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "app/meeting_file.h"
+#include "app/settings.h"
 #include "config/new_meeting_reset.h"
 #include "config/rider_groups.h"
 #include "config/script_loader.h"
@@ -23,8 +24,7 @@ const std::string kData = std::string(TARVOLO_SOURCE_DIR) + "/data";
 // mode 1 (a player manages the home team) at the first heat line.
 MeetingState StartedLeagueMatch(HeadlessHost& host, Random& random) {
   MeetingState s;
-  s.DefProgMarking = {"",  "N", "Fn", "N2", "E", "R", "F", "Fx", "X",
-                      "0", "1", "2",  "3",  "4", "5", "6", "7",  "*"};
+  s.DefProgMarking = BuiltInProgMarking();
   ResetForNewMeeting(s);
   EXPECT_TRUE(LoadCompetition(s, kData + "/Scripts/League.cfg").ok);
   const TeamList list = LoadTeamList(kData + "/Teams", "TeamInfo.tdb", s.TeamRecType);

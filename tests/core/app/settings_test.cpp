@@ -33,6 +33,13 @@ TEST(LoadSettings, AnEmptyStoreGivesEveryFallback) {
   EXPECT_EQ(loaded.Placement, (WindowPlacement{0, 0, 10520, 7000, kWindowNormal}));
 }
 
+// Tests elsewhere build their meetings with these marks: code 9 + n scores n points.
+TEST(LoadSettings, TheBuiltInProgrammeMarks) {
+  const Marks expected = {"",  "N", "Fn", "N2", "E", "R", "F", "Fx", "X",
+                          "0", "1", "2",  "3",  "4", "5", "6", "7",  "*"};
+  EXPECT_EQ(BuiltInProgMarking(), expected);
+}
+
 TEST(LoadSettings, NumbersOutsideTheirRangeTakeTheirFallbacks) {
   struct Case {
     const char* name;

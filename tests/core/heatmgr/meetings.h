@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "app/settings.h"
+#include "config/start_racing.h"
 #include "engine/meeting_state.h"
 
 namespace tarvolo::test {
@@ -16,19 +18,6 @@ inline const char* const kNames[] = {
     "Ann Able", "Bob Bell",  "Cid Cole", "Dan Dale", "Eve East", "Fay Ford", "Gus Gale",
     "Hal Hart", "Ian Innes", "Jo Jay",   "Kit King", "Lou Lane", "Max Moss", "Ned Nash",
 };
-
-inline void UseBuiltInMarks(MeetingState& s) {
-  const char* marks[] = {"",  "N", "Fn", "N2", "E", "R", "F", "Fx", "X",
-                         "0", "1", "2",  "3",  "4", "5", "6", "7",  "*"};
-  for (int c = 0; c <= 17; ++c) s.ProgMarking[c] = marks[c];
-}
-
-// The ride records with ride columns 0..MaxRides + 1, as Start Racing creates them.
-inline void CreateRideRecords(MeetingState& s) {
-  s.RideCode.Create(s.MaxRides + 2);
-  s.RideBonus.Create(s.MaxRides + 2);
-  s.RideReplaced.Create(s.MaxRides + 2);
-}
 
 // A league match of two teams of 7 riders during racing: RIVERSIDE (riders 1..7, managed by the
 // player) against EASTBURY (riders 8..14, managed by the computer). Heat 7 is staged as
@@ -53,7 +42,7 @@ inline MeetingState LeagueMatch() {
   s.Players[0] = 1;
   s.Players[1] = 1;
   s.Players[2] = 0;
-  UseBuiltInMarks(s);
+  s.ProgMarking = BuiltInProgMarking();
   for (int t = 1; t <= 2; ++t) {
     for (int p = 1; p <= 7; ++p) {
       const int r = s.RiderNum(t, p);
@@ -62,9 +51,8 @@ inline MeetingState LeagueMatch() {
       s.RiderGroup[r] = static_cast<int16_t>(t);
     }
   }
-  for (int r = 1; r <= 40; ++r) s.RiderOrder[r] = s.AvgeOrder[r] = static_cast<int16_t>(r);
-  for (int t = 1; t <= 9; ++t) s.TeamOrder[t] = static_cast<int16_t>(t);
-  CreateRideRecords(s);
+  for (int r = 1; r <= 40; ++r) s.AvgeOrder[r] = static_cast<int16_t>(r);
+  CreateRideRecords(s);  // and identity RiderOrder and TeamOrder, as Start Racing makes them
   s.HeatNo = 6;
   s.HeatSize = 4;
   const int riders[] = {1, 8, 2, 9};
@@ -98,12 +86,12 @@ inline MeetingState ScratchMeeting() {
   s.NumRiders = 7;
   s.MaxAverage = 12;
   s.MaxRides = 3;
-  UseBuiltInMarks(s);
+  s.ProgMarking = BuiltInProgMarking();
   for (int r = 1; r <= 7; ++r) {
     s.RiderName[r] = kNames[r - 1];
     s.RiderAvge[r] = kAverages[r - 1] / 12.0f;
     s.RiderGroup[r] = 1;
-    s.RiderOrder[r] = s.AvgeOrder[r] = static_cast<int16_t>(r);
+    s.AvgeOrder[r] = static_cast<int16_t>(r);
   }
   CreateRideRecords(s);
   s.HeatSize = 4;

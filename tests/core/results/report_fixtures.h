@@ -8,15 +8,11 @@
 #include <string>
 #include <utility>
 
+#include "app/settings.h"
+#include "config/start_racing.h"
 #include "engine/meeting_state.h"
 
 namespace tarvolo::fixtures {
-
-inline const Marks& BuiltInMarks() {
-  static const Marks marks = {"",  "N", "Fn", "N2", "E", "R", "F", "Fx", "X",
-                              "0", "1", "2",  "3",  "4", "5", "6", "7",  "*"};
-  return marks;
-}
 
 // A meeting ready to race: groups of riders, the ride records created, orders the identity.
 inline MeetingState Meeting(int teams, int groups, int riders, int maxRides) {
@@ -25,12 +21,8 @@ inline MeetingState Meeting(int teams, int groups, int riders, int maxRides) {
   s.NumGroups = static_cast<int16_t>(groups);
   s.NumRiders = static_cast<int16_t>(riders);
   s.MaxRides = static_cast<int16_t>(maxRides);
-  s.ProgMarking = BuiltInMarks();
-  s.RideCode.Create(maxRides + 2);
-  s.RideBonus.Create(maxRides + 2);
-  s.RideReplaced.Create(maxRides + 2);
-  for (int i = 0; i <= kMaxRiderNo; ++i) s.RiderOrder[i] = static_cast<int16_t>(i);
-  for (int i = 0; i <= kMaxGroups; ++i) s.TeamOrder[i] = static_cast<int16_t>(i);
+  s.ProgMarking = BuiltInProgMarking();
+  CreateRideRecords(s);
   for (int r = 1; r <= s.GroupSlots(); ++r)
     s.RiderGroup[r] = static_cast<int16_t>((r - 1) / riders + 1);
   return s;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "config/start_racing.h"
 #include "results/runoffs.h"
 
 namespace tarvolo {
@@ -33,9 +34,7 @@ MeetingState OneGroup(const std::vector<int>& points) {
   MeetingState s;
   s.NumTeams = s.NumGroups = 1;
   s.NumRiders = static_cast<int16_t>(points.size());
-  s.RideCode.Create(2);
-  for (int r = 0; r <= 40; ++r) s.RiderOrder[r] = static_cast<int16_t>(r);
-  for (int t = 0; t <= 9; ++t) s.TeamOrder[t] = static_cast<int16_t>(t);
+  CreateRideRecords(s);  // rides 0 and 1 (MaxRides 0), identity orders
   for (size_t i = 0; i < points.size(); ++i) {
     const int r = static_cast<int>(i) + 1;
     s.RiderName[r] = "Rider " + std::to_string(r);
@@ -50,9 +49,7 @@ MeetingState Teams(const std::vector<int>& points, const std::vector<int>& extra
   MeetingState s;
   s.NumTeams = s.NumGroups = static_cast<int16_t>(points.size());
   s.NumRiders = 4;
-  s.RideCode.Create(2);
-  for (int r = 0; r <= 40; ++r) s.RiderOrder[r] = static_cast<int16_t>(r);
-  for (int t = 0; t <= 9; ++t) s.TeamOrder[t] = static_cast<int16_t>(t);
+  CreateRideRecords(s);  // rides 0 and 1 (MaxRides 0), identity orders
   for (size_t i = 0; i < points.size(); ++i) {
     const int t = static_cast<int>(i) + 1;
     s.GroupTitle[t] = "TEAM " + std::to_string(t);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "config/start_racing.h"
 #include "results/runoffs.h"
 
 namespace tarvolo {
@@ -15,9 +16,7 @@ MeetingState EightRiders() {
   MeetingState s;
   s.NumTeams = s.NumGroups = 1;
   s.NumRiders = 8;
-  s.RideCode.Create(2);
-  for (int r = 0; r <= 40; ++r) s.RiderOrder[r] = static_cast<int16_t>(r);
-  for (int t = 0; t <= 9; ++t) s.TeamOrder[t] = static_cast<int16_t>(t);
+  CreateRideRecords(s);  // rides 0 and 1 (MaxRides 0), identity orders
   for (int r = 1; r <= 8; ++r) {
     s.RiderName[r] = "Rider " + std::to_string(r);
     s.RiderGroup[r] = 1;

@@ -12,12 +12,6 @@
 
 namespace tarvolo::test {
 
-// The built-in programme marks: N, Fn, N2, E, R, F, Fx, X, 0..7, *.
-inline Marks BuiltInMarks() {
-  return Marks{"",  "N", "Fn", "N2", "E", "R", "F", "Fx", "X",
-               "0", "1", "2",  "3",  "4", "5", "6", "7",  "*"};
-}
-
 // groups x riders named slots, every rider with the given average fraction.
 inline MeetingState Meeting(int teams, int groups, int riders, float average = 0.5f) {
   MeetingState s;

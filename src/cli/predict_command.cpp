@@ -1,0 +1,168 @@
+#include "cli/predict_command.h"
+
+#include <charconv>
+#include <cstdio>
+#include <ostream>
+
+#include "app/json_writer.h"
+#include "cli/cli.h"
+#include "cli/meeting_runner.h"
+
+namespace tarvolo::cli {
+namespace {
+
+const char kPredictUsage[] =
+    "usage: tarvolo-cli predict SCRIPT.cfg --programme FILE [--teams FILE.tdb] [--runs N]\n"
+    "                           [--threads T] [--seed N] [--json]\n";
+
+constexpr int64_t kDefaultRuns = 10000;
+constexpr int64_t kMostRuns = 100'000'000;
+constexpr int kMostThreads = 1024;
+
+// A whole number first..last from an option; nothing when the text is not one.
+std::optional<int64_t> WholeNumber(const std::string& text, int64_t first, int64_t last) {
+  int64_t value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  if (value < first || value > last) return std::nullopt;
+  return value;
+}
+
+// --name N within first..last, or `fallback` when not given; nothing (and a message) otherwise.
+std::optional<int64_t> CountOption(const CommandArgs& args, const char* name, int64_t first,
+                                   int64_t last, int64_t fallback, std::ostream& err) {
+  if (!HasOption(args, name)) return fallback;
+  const std::optional<int64_t> value = WholeNumber(OptionValue(args, name), first, last);
+  if (!value) {
+    err << "tarvolo-cli predict: --" << name << " takes a whole number from " << first << " to "
+        << last << "\n";
+  }
+  return value;
+}
+
+std::string Printed(const char* format, auto... values) {
+  char buf[160];
+  const int n = std::snprintf(buf, sizeof buf, format, values...);
+  return std::string(buf, n < 0 ? 0 : (n < static_cast<int>(sizeof buf) ? n : sizeof buf - 1));
+}
+
+std::string Percent(double share) { return Printed("%5.1f%%", 100.0 * share); }
+
+// A name cut or padded to width characters (names are short; bytes are counted).
+std::string Column(const std::string& text, size_t width) {
+  std::string cell = text.substr(0, width);
+  cell.resize(width, ' ');
+  return cell;
+}
+
+std::string GroupLetter(int group) {
+  return group >= 1 && group <= 9 ? std::string(1, static_cast<char>('A' + group - 1)) : "-";
+}
+
+}  // namespace
+
+std::string PredictionTable(const Prediction& p, const std::string& competition, uint64_t seed) {
+  std::string out = competition;
+  out.append(Printed(": %lld runs, seed %llu, %d threads", static_cast<long long>(p.runs),
+                     static_cast<unsigned long long>(seed), p.threads));
+  if (p.cancelled) out.append(" (cancelled)");
+  out.append("\n");
+  if (p.teamMeeting) {
+    out.append("\n").append(Column("Team", 24));
+    out.append("    Win   Draw   Lose    Mean  10%-90%\n");
+    for (const TeamForecast& t : p.teams) {
+      out.append(Column(t.title, 24)).append(" ").append(Percent(t.win));
+      out.append(" ").append(Percent(t.draw)).append(" ").append(Percent(t.lose));
+      out.append(Printed(" %7.2f  %d-%d\n", t.meanScore, t.low, t.high));
+    }
+  }
+  out.append("\n").append(Column("Rider", 24)).append(p.teamMeeting ? " Team" : " Group");
+  out.append("  Points  Bonus  Rides    Max");
+  if (!p.teamMeeting) out.append("    Win  Top 3");
+  out.append("\n");
+  for (const RiderForecast& r : p.riders) {
+    out.append(Column(r.name, 24)).append(p.teamMeeting ? "    " : "     ");
+    out.append(GroupLetter(r.group));
+    out.append(Printed(" %7.2f %6.2f %6.2f ", r.meanPoints, r.meanBonus, r.meanRides));
+    out.append(Percent(r.fullMaximum));
+    if (!p.teamMeeting)
+      out.append(" ").append(Percent(r.win)).append(" ").append(Percent(r.topThree));
+    out.append("\n");
+  }
+  return out;
+}
+
+std::string PredictionJson(const Prediction& p, const std::string& competition, uint64_t seed) {
+  JsonWriter json;
+  json.BeginObject();
+  json.Key("competition").String(competition);
+  json.Key("runs").Int(p.runs);
+  json.Key("threads").Int(p.threads);
+  json.Key("seed").String(std::to_string(seed));  // beyond what a JSON reader keeps exactly
+  json.Key("cancelled").Bool(p.cancelled);
+  json.Key("teamMeeting").Bool(p.teamMeeting);
+  json.Key("teams").BeginArray();
+  for (const TeamForecast& t : p.teams) {
+    json.BeginObject();
+    json.Key("team").Int(t.team);
+    json.Key("name").String(t.title);
+    json.Key("win").Number(t.win);
+    json.Key("draw").Number(t.draw);
+    json.Key("lose").Number(t.lose);
+    json.Key("meanScore").Number(t.meanScore);
+    json.Key("p10").Int(t.low);
+    json.Key("p90").Int(t.high);
+    json.EndObject();
+  }
+  json.EndArray();
+  json.Key("riders").BeginArray();
+  for (const RiderForecast& r : p.riders) {
+    json.BeginObject();
+    json.Key("rider").Int(r.rider);
+    json.Key("name").String(r.name);
+    json.Key("group").Int(r.group);
+    json.Key("meanPoints").Number(r.meanPoints);
+    json.Key("meanBonus").Number(r.meanBonus);
+    json.Key("meanRides").Number(r.meanRides);
+    json.Key("fullMaximum").Number(r.fullMaximum);
+    if (!p.teamMeeting) {
+      json.Key("win").Number(r.win);
+      json.Key("topThree").Number(r.topThree);
+    }
+    json.EndObject();
+  }
+  json.EndArray();
+  json.EndObject();
+  return json.Text() + "\n";
+}
+
+int PredictCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  const std::optional<CommandArgs> parsed = ParseCommandArgs(
+      args, {"programme", "teams", "runs", "threads", "seed"}, {"json"}, err, "predict");
+  if (!parsed) return kExitUsage;
+  if (parsed->positional.size() != 1 || !HasOption(*parsed, "programme")) {
+    err << kPredictUsage;
+    return kExitUsage;
+  }
+  const std::optional<int64_t> runs = CountOption(*parsed, "runs", 1, kMostRuns, kDefaultRuns, err);
+  if (!runs) return kExitUsage;
+  const std::optional<int64_t> threads = CountOption(*parsed, "threads", 1, kMostThreads, 0, err);
+  if (!threads) return kExitUsage;
+  const std::optional<uint64_t> seed = SeedOption(*parsed, err, "predict");
+  if (!seed) return kExitUsage;
+
+  std::optional<CommandMeeting> meeting = LoadCommandMeeting(*parsed, err);
+  if (!meeting) return kExitUsage;
+  const std::vector<ProgrammeFileError> refused =
+      EnterComputerProgramme(meeting->state, meeting->Input());
+  ReportRefusedLines(*meeting, refused, err);
+  if (!refused.empty()) return kExitUsage;
+
+  const Prediction p = PredictMeeting(meeting->state, {*runs, static_cast<int>(*threads), *seed});
+  const std::string& name = meeting->state.CompName;
+  out << (HasOption(*parsed, "json") ? PredictionJson(p, name, *seed)
+                                     : PredictionTable(p, name, *seed));
+  return kExitOk;
+}
+
+}  // namespace tarvolo::cli

@@ -1,0 +1,103 @@
+// tarvolo-cli predict end to end: the shipped league match and individual meeting raced many
+// times, as a table and as JSON.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "cli/run_cli.h"
+
+namespace tarvolo::cli_test {
+namespace {
+
+std::string ProgrammeFile(const std::string& name) {
+  return std::string(TARVOLO_TEST_DATA) + "/programmes/" + name;
+}
+
+CliRun Predict(const std::string& script, const std::vector<std::string>& more) {
+  std::vector<std::string> args = {"predict", ShippedScript(script + ".cfg"), "--programme",
+                                   ProgrammeFile(script + ".txt")};
+  args.insert(args.end(), more.begin(), more.end());
+  return RunCli(args);
+}
+
+// The text after the first line (which names the number of threads).
+std::string AfterFirstLine(const std::string& text) {
+  const size_t end = text.find('\n');
+  return end == std::string::npos ? std::string() : text.substr(end + 1);
+}
+
+TEST(PredictCommand, JsonIsOneObjectWithTheFiguresOfEveryTeamAndRider) {
+  const CliRun run = Predict(
+      "League", {"--runs", "400", "--seed", "18446744073709551615", "--threads", "3", "--json"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(Python("import json,sys\n"
+                   "p = json.load(sys.stdin)\n"
+                   "assert p['runs'] == 400 and p['threads'] == 3, p\n"
+                   "assert p['seed'] == '18446744073709551615'\n"
+                   "assert p['teamMeeting'] is True and not p['cancelled']\n"
+                   "assert [t['name'] for t in p['teams']] == ['ASHCOMBE ARROWS', "
+                   "'BRANTWICK BADGERS']\n"
+                   "for t in p['teams']:\n"
+                   "  assert abs(t['win'] + t['draw'] + t['lose'] - 1) < 1e-9\n"
+                   "  assert t['p10'] <= t['meanScore'] <= t['p90']\n"
+                   "assert len(p['riders']) == 15 and p['riders'][0]['name'] == 'Ari Ash'\n"
+                   "print('ok')\n",
+                   run.out),
+            "ok\n");
+}
+
+TEST(PredictCommand, TheSameSeedGivesTheSameTableOnOneAndFourThreads) {
+  const CliRun one = Predict("League", {"--runs", "3000", "--seed", "42", "--threads", "1"});
+  const CliRun four = Predict("League", {"--runs", "3000", "--seed", "42", "--threads", "4"});
+  ASSERT_EQ(one.exitCode, 0) << one.err;
+  ASSERT_EQ(four.exitCode, 0) << four.err;
+  EXPECT_NE(one.out.find("League Match: 3000 runs, seed 42, 1 threads"), std::string::npos)
+      << one.out;
+  EXPECT_NE(one.out.find("ASHCOMBE ARROWS"), std::string::npos);
+  EXPECT_NE(one.out.find("Ari Ash"), std::string::npos);
+  EXPECT_EQ(AfterFirstLine(one.out), AfterFirstLine(four.out));
+  const CliRun other = Predict("League", {"--runs", "3000", "--seed", "43", "--threads", "4"});
+  EXPECT_NE(AfterFirstLine(one.out), AfterFirstLine(other.out));
+}
+
+TEST(PredictCommand, AnIndividualMeetingShowsEachRidersChanceOfWinning) {
+  const CliRun run = Predict("Individual", {"--runs", "500", "--seed", "7", "--json"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(Python("import json,sys\n"
+                   "p = json.load(sys.stdin)\n"
+                   "assert p['teamMeeting'] is False and p['teams'] == []\n"
+                   "assert abs(sum(r['win'] for r in p['riders']) - 1) < 1e-9\n"
+                   "assert abs(sum(r['topThree'] for r in p['riders']) - 3) < 1e-9\n"
+                   "print('ok')\n",
+                   run.out),
+            "ok\n");
+}
+
+TEST(PredictCommand, BadOptionsAndRefusedProgrammesAreUsageErrors) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* message;
+  };
+  const std::string script = ShippedScript("League.cfg");
+  const std::string programme = ProgrammeFile("League.txt");
+  const std::string refused = WriteTemp("refused.txt", "date=05/09/2026\nrider.A1=Ari Ash,99\n");
+  for (const Case& c : std::vector<Case>{
+           {{"predict", script}, "usage: tarvolo-cli predict"},
+           {{"predict", script, "--programme", programme, "--runs", "0"}, "--runs takes"},
+           {{"predict", script, "--programme", programme, "--runs", "ten"}, "--runs takes"},
+           {{"predict", script, "--programme", programme, "--threads", "0"}, "--threads takes"},
+           {{"predict", script, "--programme", programme, "--seed", "-1"}, "--seed takes"},
+           {{"predict", script, "--programme", programme, "--format", "csv"}, "unknown option"},
+           {{"predict", script, "--programme", refused}, "refused.txt:2: "},
+       }) {
+    const CliRun run = RunCli(c.args);
+    EXPECT_EQ(run.exitCode, 2) << c.message;
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    EXPECT_TRUE(run.out.empty()) << run.out;
+  }
+}
+
+}  // namespace
+}  // namespace tarvolo::cli_test

@@ -1,0 +1,42 @@
+#pragma once
+// A shipped competition with a programme typed in from a programme file, as Start Racing finds
+// it: the starting point of a prediction.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "app/settings.h"
+#include "config/new_meeting_reset.h"
+#include "config/rider_groups.h"
+#include "config/script_loader.h"
+#include "teams/programme_entry_file.h"
+
+namespace tarvolo::prediction_test {
+
+inline std::string ReadProgrammeFile(const std::string& name) {
+  std::ifstream in(std::string(TARVOLO_TEST_DATA) + "/programmes/" + name);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+inline MeetingState EnteredProgramme(const std::string& script, const std::string& programme) {
+  MeetingState s;
+  s.DefProgMarking = BuiltInProgMarking();
+  ResetForNewMeeting(s);
+  const LoadResult loaded =
+      LoadCompetition(s, std::string(TARVOLO_SOURCE_DIR) + "/data/Scripts/" + script);
+  EXPECT_TRUE(loaded.ok) << loaded.message;
+  BuildRiderGroups(s);
+  ProgrammeEditor editor(s);
+  if (editor.NeedsTeamList()) editor.SetTeamList({});
+  const ProgrammeFileOutcome outcome = EnterProgrammeFile(programme, editor, {2026, 12, 21});
+  EXPECT_TRUE(outcome.errors.empty()) << outcome.errors.front().message;
+  EXPECT_TRUE(outcome.started);
+  return s;
+}
+
+}  // namespace tarvolo::prediction_test
