@@ -1,5 +1,6 @@
 #include "cli/commands.h"
 
+#include "cli/bench_command.h"
 #include "cli/check_command.h"
 #include "cli/predict_command.h"
 #include "cli/report_command.h"
@@ -15,6 +16,7 @@ std::map<std::string, CommandFn> RegisteredCommands() {
   commands["run"] = RunCommand;
   commands["report"] = ReportCommand;
   commands["predict"] = PredictCommand;
+  commands["bench"] = BenchCommand;
   return commands;
 }
 
