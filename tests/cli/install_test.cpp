@@ -8,24 +8,17 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <regex>
 #include <set>
-#include <sstream>
 #include <string>
 
+#include "cli/run_cli.h"
 #include "platform/desktop_integration.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using tarvolo::cli_test::ReadFile;
 
 // File names below folder (recursively, relative to it), leaving out the folders' .keep
 // placeholders.
@@ -107,7 +100,7 @@ TEST_F(Installed, TheProgramFolderHoldsEveryShippedDataFileAndNothingElse) {
   }
   EXPECT_FALSE(FilesBelow(folder / "Scripts").empty());
   EXPECT_TRUE(fs::is_regular_file(folder / "help" / "index.html"));
-  EXPECT_EQ(ReadAll(folder / "default.reg"), ReadAll(data / "default.reg"));
+  EXPECT_EQ(ReadFile(folder / "default.reg"), ReadFile(data / "default.reg"));
   // The desktop files are the desktop's, not part of the program folder.
   EXPECT_FALSE(fs::exists(folder / "desktop"));
   std::set<std::string> top;
@@ -120,7 +113,7 @@ TEST_F(Installed, TheProgramFolderHoldsEveryShippedDataFileAndNothingElse) {
 TEST_F(Installed, TheDesktopFindsTheProgramItsFileTypesAndItsIcon) {
   ASSERT_EQ(installStatus_, 0);
   const fs::path share = prefix_ / "share";
-  const std::string entry = ReadAll(share / "applications" / "tarvolo.desktop");
+  const std::string entry = ReadFile(share / "applications" / "tarvolo.desktop");
   EXPECT_EQ(entry.rfind("[Desktop Entry]\n", 0), 0u);
   // The same document types as the program registers for itself at start-up.
   const std::string meetingType = tarvolo::platform::kMeetingMimeType;
@@ -131,7 +124,7 @@ TEST_F(Installed, TheDesktopFindsTheProgramItsFileTypesAndItsIcon) {
     EXPECT_NE(entry.find(line), std::string::npos) << line;
   }
 
-  const std::string mime = ReadAll(share / "mime" / "packages" / "tarvolo.xml");
+  const std::string mime = ReadFile(share / "mime" / "packages" / "tarvolo.xml");
   const size_t meeting = mime.find("<mime-type type=\"" + meetingType + "\">");
   const size_t teams = mime.find("<mime-type type=\"" + teamDbType + "\">");
   ASSERT_NE(meeting, std::string::npos);
@@ -145,7 +138,7 @@ TEST_F(Installed, TheDesktopFindsTheProgramItsFileTypesAndItsIcon) {
   EXPECT_NE(mime.find("<comment>Tarvolo Team Database</comment>"), std::string::npos);
 
   const std::string icon =
-      ReadAll(share / "icons" / "hicolor" / "scalable" / "apps" / "tarvolo.svg");
+      ReadFile(share / "icons" / "hicolor" / "scalable" / "apps" / "tarvolo.svg");
   EXPECT_NE(icon.find("<svg xmlns=\"http://www.w3.org/2000/svg\""), std::string::npos);
   EXPECT_NE(icon.find("</svg>"), std::string::npos);
 }
@@ -161,7 +154,7 @@ TEST_F(Installed, EveryWindowHasItsHelpTopicAndEveryLinkLeadsToAPage) {
   }
   const std::regex link("href=\"([^\"#]+)");
   for (const std::string& page : FilesBelow(help)) {
-    const std::string text = ReadAll(help / page);
+    const std::string text = ReadFile(help / page);
     EXPECT_EQ(text.find("<script"), std::string::npos) << page;
     for (auto it = std::sregex_iterator(text.begin(), text.end(), link);
          it != std::sregex_iterator(); ++it) {

@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <string_view>
 
+#include "text/ascii_case.h"
 #include "text/number_reading.h"
+#include "text/split_fields.h"
 
 namespace tarvolo {
 
@@ -20,32 +22,13 @@ class LineFields {
     const size_t at = rest_.find(delimiter_);
     std::string_view field = rest_.substr(0, at);
     rest_ = at == std::string_view::npos ? std::string_view() : rest_.substr(at + 1);
-    return Trim(field);
-  }
-
-  static std::string_view Trim(std::string_view text) {
-    const size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+    return TrimSpacesView(field);
   }
 
  private:
   std::string_view rest_;
   char delimiter_;
 };
-
-// ASCII upper case of one character: script words, keywords and group letters are ASCII.
-constexpr char UpperAscii(char c) {
-  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-// True when text equals upperName without regard to ASCII case.
-constexpr bool EqualsNoCase(std::string_view text, std::string_view upperName) {
-  if (text.size() != upperName.size()) return false;
-  for (size_t i = 0; i < text.size(); ++i)
-    if (UpperAscii(text[i]) != upperName[i]) return false;
-  return true;
-}
 
 // A number of a script line by the number-reading rule. Plain digits, nearly every number a
 // script holds, are read on the spot.
