@@ -27,9 +27,10 @@ td.mark { text-align: center; min-width: 1.6em; }
 td.note { font-style: italic; }
 p.small { font-size: 8.5pt; margin: 3pt 0 0 0; }
 @media print {
-  body { font-size: 8.5pt; margin: 0; }
+  body { font-size: 8pt; margin: 0; }
   h1 { font-size: 13pt; }
-  th, td { padding: 0.5pt 3pt; }
+  div.cards, div.lower { gap: 6pt 10pt; }
+  th, td { padding: 0.5pt 2pt; }
   table, div.cards > * { break-inside: avoid; }
 }
 )";
