@@ -3,9 +3,7 @@
 // ../share/tarvolo), and the desktop entry, MIME package and icon where the desktop looks.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <regex>
@@ -18,6 +16,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using tarvolo::cli_test::Quote;
 using tarvolo::cli_test::ReadFile;
 
 // File names below folder (recursively, relative to it), leaving out the folders' .keep
@@ -32,20 +31,6 @@ std::set<std::string> FilesBelow(const fs::path& folder) {
   return names;
 }
 
-// A path as one word of a shell command.
-std::string ShellWord(const fs::path& path) {
-  std::string word = "'";
-  for (char c : path.string()) {
-    if (c == '\'') {
-      word.append("'\\''");
-    } else {
-      word.push_back(c);
-    }
-  }
-  word.push_back('\'');
-  return word;
-}
-
 int ExitCodeOf(const std::string& command) {
   const int status = std::system((command + " >/dev/null 2>&1").c_str());
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -54,12 +39,10 @@ int ExitCodeOf(const std::string& command) {
 class Installed : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
-    prefix_ = fs::temp_directory_path() /
-              ("tarvolo-install-" + std::to_string(getpid()) + "-" + std::to_string(stamp));
+    prefix_ = tarvolo::cli_test::TempPath("install");
     const fs::path buildDir = fs::path(TARVOLO_BIN_DIR).parent_path();
-    installStatus_ =
-        ExitCodeOf("cmake --install " + ShellWord(buildDir) + " --prefix " + ShellWord(prefix_));
+    installStatus_ = ExitCodeOf("cmake --install " + Quote(buildDir.string()) + " --prefix " +
+                                Quote(prefix_.string()));
   }
   static void TearDownTestSuite() {
     std::error_code ignored;
@@ -78,11 +61,12 @@ TEST_F(Installed, ProgramsGoToBinAndRunFromThere) {
   const fs::path cli = prefix_ / "bin" / "tarvolo-cli";
   ASSERT_TRUE(fs::is_regular_file(cli));
   // Without arguments the command line reports bad usage: it starts from its new place.
-  EXPECT_EQ(ExitCodeOf(ShellWord(cli)), 2);
+  EXPECT_EQ(ExitCodeOf(Quote(cli.string())), 2);
   // From bin/ it finds its program folder in share/tarvolo: a script named by its bare name
   // is taken from the installed Scripts folder.
-  EXPECT_EQ(ExitCodeOf("env -u TARVOLO_HOME " + ShellWord(cli) + " check Individual.cfg"), 0);
-  EXPECT_EQ(ExitCodeOf("env -u TARVOLO_HOME " + ShellWord(cli) + " check NoSuchScript.cfg"), 2);
+  EXPECT_EQ(ExitCodeOf("env -u TARVOLO_HOME " + Quote(cli.string()) + " check Individual.cfg"), 0);
+  EXPECT_EQ(ExitCodeOf("env -u TARVOLO_HOME " + Quote(cli.string()) + " check NoSuchScript.cfg"),
+            2);
   // The desktop program is installed beside it whenever it was built.
   if (fs::exists(fs::path(TARVOLO_BIN_DIR) / "tarvolo")) {
     EXPECT_TRUE(fs::is_regular_file(prefix_ / "bin" / "tarvolo"));

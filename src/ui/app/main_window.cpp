@@ -227,7 +227,6 @@ void MainWindow::MenuChanged(const MeetingMenu& menu) { ApplyMeetingMenu(menu); 
 
 void MainWindow::HeatStatus(const std::string& line) {
   statusText_->setText(QString::fromStdString(line));
-  WriteRecoveryFile();
 }
 
 template <class Step>
@@ -237,6 +236,9 @@ void MainWindow::RunEngineStep(Step step) {
   } catch (const std::exception& e) {
     QMessageBox::critical(this, "Tarvolo", QString::fromStdString(e.what()));
   }
+  // Control is back with the user: the meeting stands between heats (paused at a heat line, or
+  // over), which is the point a resumed copy can go on from without racing a heat twice.
+  WriteRecoveryFile();
 }
 
 void MainWindow::mnuFile_Click() {
@@ -447,7 +449,7 @@ void MainWindow::mnuVPrefs_Click() {
 QString MainWindow::RecoveryFilePath() { return platform::SettingsFolder() + "/recovery.mtg"; }
 
 void MainWindow::WriteRecoveryFile() {
-  if (!settings_) return;
+  if (!settings_ || state_.HeatNo == 0) return;
   QDir().mkpath(platform::SettingsFolder());
   // The recovery copy is a convenience: a failure to write it must not stop the meeting.
   try {
