@@ -8,12 +8,12 @@
 #include <stdexcept>
 #include <string>
 
-#include "draw_floor.h"
 #include "app/settings.h"
 #include "config/new_meeting_reset.h"
 #include "config/rider_groups.h"
 #include "config/script_loader.h"
 #include "config/start_racing.h"
+#include "draw_floor.h"
 #include "engine/engine.h"
 #include "engine/headless_host.h"
 #include "results/prediction.h"
@@ -106,7 +106,8 @@ void BM_FourRiderHeat(benchmark::State& state) {
     ResetHeat(s, prepared);
   }
   const std::chrono::duration<double, std::nano> took = std::chrono::steady_clock::now() - start;
-  state.counters["heats/s"] = benchmark::Counter(static_cast<double>(heats), benchmark::Counter::kIsRate);
+  state.counters["heats/s"] =
+      benchmark::Counter(static_cast<double>(heats), benchmark::Counter::kIsRate);
 
   constexpr int kHeats = 20000;
   const double draws = bench::DrawsPerItem(12345, kHeats, kHeats * 64, [&](Random& scripted) {

@@ -29,6 +29,7 @@ class HeadlessHost : public MeetingHost {
   void HeatStatus(const std::string& line) override {
     if (collectStatus_) statusLines_.push_back(line);
   }
+  bool WantsHeatStatus() const override { return collectStatus_; }
 
   const std::vector<std::string>& StatusLines() const { return statusLines_; }
   const std::string& LastReport() const { return report_; }

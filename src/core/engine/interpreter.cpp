@@ -54,7 +54,32 @@ void Engine::RunScript() {
   } while (s_.MtgState <= 1);
 }
 
+namespace {
+
+// True when the line's word (its text up to the first "-", trimmed) may be a directive's: a word
+// holding a ":" (a heat line's title) or longer than the longest directive never is. Heat lines,
+// the most of a script, are told apart after their title instead of after their whole line.
+bool MayBeDirective(std::string_view line) {
+  constexpr size_t kLongestWord = 15;  // RANKRIDERSCORES
+  size_t letters = 0, spaces = 0;
+  for (const char c : line) {
+    if (c == '-') return true;
+    if (c == ':') return false;
+    if (c == ' ') {
+      ++spaces;
+      continue;
+    }
+    if (letters > 0) letters += spaces;  // spaces inside the word count, trailing ones do not
+    spaces = 0;
+    if (++letters > kLongestWord) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 bool Engine::RunDirective(std::string_view line) {
+  if (!MayBeDirective(line)) return false;
   LineFields fields(line, '-');
   const std::string_view word = fields.Next();
   const std::string_view argument = fields.Next();
