@@ -3,29 +3,21 @@
 // ../share/tarvolo), and the desktop entry, MIME package and icon where the desktop looks.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <regex>
 #include <set>
-#include <sstream>
 #include <string>
 
+#include "cli/run_cli.h"
 #include "platform/desktop_integration.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using tarvolo::cli_test::Quote;
+using tarvolo::cli_test::ReadFile;
 
 // File names below folder (recursively, relative to it), leaving out the folders' .keep
 // placeholders.
@@ -39,20 +31,6 @@ std::set<std::string> FilesBelow(const fs::path& folder) {
   return names;
 }
 
-// A path as one word of a shell command.
-std::string ShellWord(const fs::path& path) {
-  std::string word = "'";
-  for (char c : path.string()) {
-    if (c == '\'') {
-      word.append("'\\''");
-    } else {
-      word.push_back(c);
-    }
-  }
-  word.push_back('\'');
-  return word;
-}
-
 int ExitCodeOf(const std::string& command) {
   const int status = std::system((command + " >/dev/null 2>&1").c_str());
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -61,12 +39,10 @@ int ExitCodeOf(const std::string& command) {
 class Installed : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
-    prefix_ = fs::temp_directory_path() /
-              ("tarvolo-install-" + std::to_string(getpid()) + "-" + std::to_string(stamp));
+    prefix_ = tarvolo::cli_test::TempPath("install");
     const fs::path buildDir = fs::path(TARVOLO_BIN_DIR).parent_path();
-    installStatus_ =
-        ExitCodeOf("cmake --install " + ShellWord(buildDir) + " --prefix " + ShellWord(prefix_));
+    installStatus_ = ExitCodeOf("cmake --install " + Quote(buildDir.string()) + " --prefix " +
+                                Quote(prefix_.string()));
   }
   static void TearDownTestSuite() {
     std::error_code ignored;
@@ -85,11 +61,12 @@ TEST_F(Installed, ProgramsGoToBinAndRunFromThere) {
   const fs::path cli = prefix_ / "bin" / "tarvolo-cli";
   ASSERT_TRUE(fs::is_regular_file(cli));
   // Without arguments the command line reports bad usage: it starts from its new place.
-  EXPECT_EQ(ExitCodeOf(ShellWord(cli)), 2);
+  EXPECT_EQ(ExitCodeOf(Quote(cli.string())), 2);
   // From bin/ it finds its program folder in share/tarvolo: a script named by its bare name
   // is taken from the installed Scripts folder.
-  EXPECT_EQ(ExitCodeOf("env -u TARVOLO_HOME " + ShellWord(cli) + " check Individual.cfg"), 0);
-  EXPECT_EQ(ExitCodeOf("env -u TARVOLO_HOME " + ShellWord(cli) + " check NoSuchScript.cfg"), 2);
+  EXPECT_EQ(ExitCodeOf("env -u TARVOLO_HOME " + Quote(cli.string()) + " check Individual.cfg"), 0);
+  EXPECT_EQ(ExitCodeOf("env -u TARVOLO_HOME " + Quote(cli.string()) + " check NoSuchScript.cfg"),
+            2);
   // The desktop program is installed beside it whenever it was built.
   if (fs::exists(fs::path(TARVOLO_BIN_DIR) / "tarvolo")) {
     EXPECT_TRUE(fs::is_regular_file(prefix_ / "bin" / "tarvolo"));
@@ -107,7 +84,7 @@ TEST_F(Installed, TheProgramFolderHoldsEveryShippedDataFileAndNothingElse) {
   }
   EXPECT_FALSE(FilesBelow(folder / "Scripts").empty());
   EXPECT_TRUE(fs::is_regular_file(folder / "help" / "index.html"));
-  EXPECT_EQ(ReadAll(folder / "default.reg"), ReadAll(data / "default.reg"));
+  EXPECT_EQ(ReadFile(folder / "default.reg"), ReadFile(data / "default.reg"));
   // The desktop files are the desktop's, not part of the program folder.
   EXPECT_FALSE(fs::exists(folder / "desktop"));
   std::set<std::string> top;
@@ -120,7 +97,7 @@ TEST_F(Installed, TheProgramFolderHoldsEveryShippedDataFileAndNothingElse) {
 TEST_F(Installed, TheDesktopFindsTheProgramItsFileTypesAndItsIcon) {
   ASSERT_EQ(installStatus_, 0);
   const fs::path share = prefix_ / "share";
-  const std::string entry = ReadAll(share / "applications" / "tarvolo.desktop");
+  const std::string entry = ReadFile(share / "applications" / "tarvolo.desktop");
   EXPECT_EQ(entry.rfind("[Desktop Entry]\n", 0), 0u);
   // The same document types as the program registers for itself at start-up.
   const std::string meetingType = tarvolo::platform::kMeetingMimeType;
@@ -131,7 +108,7 @@ TEST_F(Installed, TheDesktopFindsTheProgramItsFileTypesAndItsIcon) {
     EXPECT_NE(entry.find(line), std::string::npos) << line;
   }
 
-  const std::string mime = ReadAll(share / "mime" / "packages" / "tarvolo.xml");
+  const std::string mime = ReadFile(share / "mime" / "packages" / "tarvolo.xml");
   const size_t meeting = mime.find("<mime-type type=\"" + meetingType + "\">");
   const size_t teams = mime.find("<mime-type type=\"" + teamDbType + "\">");
   ASSERT_NE(meeting, std::string::npos);
@@ -145,7 +122,7 @@ TEST_F(Installed, TheDesktopFindsTheProgramItsFileTypesAndItsIcon) {
   EXPECT_NE(mime.find("<comment>Tarvolo Team Database</comment>"), std::string::npos);
 
   const std::string icon =
-      ReadAll(share / "icons" / "hicolor" / "scalable" / "apps" / "tarvolo.svg");
+      ReadFile(share / "icons" / "hicolor" / "scalable" / "apps" / "tarvolo.svg");
   EXPECT_NE(icon.find("<svg xmlns=\"http://www.w3.org/2000/svg\""), std::string::npos);
   EXPECT_NE(icon.find("</svg>"), std::string::npos);
 }
@@ -161,7 +138,7 @@ TEST_F(Installed, EveryWindowHasItsHelpTopicAndEveryLinkLeadsToAPage) {
   }
   const std::regex link("href=\"([^\"#]+)");
   for (const std::string& page : FilesBelow(help)) {
-    const std::string text = ReadAll(help / page);
+    const std::string text = ReadFile(help / page);
     EXPECT_EQ(text.find("<script"), std::string::npos) << page;
     for (auto it = std::sregex_iterator(text.begin(), text.end(), link);
          it != std::sregex_iterator(); ++it) {

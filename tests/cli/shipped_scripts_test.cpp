@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <set>
@@ -17,6 +16,7 @@
 #include <vector>
 
 #include "app/settings.h"
+#include "cli/run_cli.h"
 #include "config/new_meeting_reset.h"
 #include "config/script_diagnostics.h"
 #include "config/script_loader.h"
@@ -32,6 +32,7 @@ namespace tarvolo {
 namespace {
 
 namespace fs = std::filesystem;
+using cli_test::ReadFile;
 
 std::vector<fs::path> ShippedScripts() {
   std::vector<fs::path> scripts;
@@ -255,13 +256,6 @@ TEST(ShippedScripts, GroupRidersStartOnceFromEveryGate) {
     EXPECT_EQ(gates.size(), std::string(stage) == "Heat " ? 16u : 4u);
     for (const auto& [rider, used] : gates) EXPECT_EQ(used.size(), 4u) << rider;
   }
-}
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
 }
 
 // Each script has a programme for `tarvolo-cli run`, and the programme editor takes every

@@ -148,13 +148,12 @@ class MainWindowMeetingTest : public QObject {
     QCOMPARE(file.readAll(), QByteArray("old"));
   }
 
-  void everyHeatKeepsARecoveryCopyThatANormalExitRemoves() {
+  void theMeetingBetweenHeatsIsKeptInARecoveryCopyThatANormalExitRemoves() {
     tarvolo::MemorySettingsStore store;
     QFile::remove(MainWindow::RecoveryFilePath());
     {
       MainWindow window(&store);
       QVERIFY(window.ResumeFrom(SavedLeagueMatch()));
-      window.HeatStatus("Heat 15:  Home 1, Away 1, Home 2, Away 2");
       QVERIFY(QFile::exists(MainWindow::RecoveryFilePath()));
     }
     // The program "crashed": the next start offers the meeting back.

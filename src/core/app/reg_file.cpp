@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "text/ascii_case.h"
 #include "text/encoding.h"
 #include "text/split_lines.h"
 
@@ -10,12 +11,6 @@ namespace {
 
 constexpr std::string_view kUserRoot = "HKEY_CURRENT_USER";
 constexpr std::string_view kHeaders[] = {"REGEDIT4", "Windows Registry Editor Version 5.00"};
-
-bool SameText(std::string_view a, std::string_view b) {
-  auto fold = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                            [&](char x, char y) { return fold(x) == fold(y); });
-}
 
 std::string_view TrimBlanks(std::string_view text) {
   const size_t first = text.find_first_not_of(" \t");
@@ -47,7 +42,7 @@ bool ReadQuoted(std::string_view text, size_t& pos, std::string& out) {
 // a key under another root.
 std::optional<std::string> UserKeyPath(std::string_view name) {
   const size_t slash = name.find('\\');
-  if (slash == std::string_view::npos || !SameText(name.substr(0, slash), kUserRoot)) {
+  if (slash == std::string_view::npos || !SameTextNoCase(name.substr(0, slash), kUserRoot)) {
     return std::nullopt;
   }
   return std::string(name.substr(slash + 1));
@@ -84,7 +79,7 @@ std::optional<std::vector<RegChange>> ParseRegFile(std::string_view bytes) {
   const std::vector<std::string_view> lines = SplitLines(text);
   if (lines.empty() ||
       std::none_of(std::begin(kHeaders), std::end(kHeaders),
-                   [&](std::string_view h) { return SameText(TrimBlanks(lines[0]), h); })) {
+                   [&](std::string_view h) { return SameTextNoCase(TrimBlanks(lines[0]), h); })) {
     return std::nullopt;
   }
 

@@ -2,29 +2,23 @@
 
 #include <algorithm>
 
+#include "text/ascii_case.h"
+
 namespace tarvolo {
 namespace {
-
-char FoldCase(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool SameName(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return FoldCase(x) == FoldCase(y);
-         });
-}
 
 // Enumeration order of a key's values: by name whatever its case, the default value last, so
 // that an unnamed value never hides the named ones that an enumeration walks through.
 bool EnumeratesBefore(std::string_view a, std::string_view b) {
   if (a.empty() || b.empty()) return !a.empty() && b.empty();
   return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    return static_cast<unsigned char>(FoldCase(x)) < static_cast<unsigned char>(FoldCase(y));
+    return static_cast<unsigned char>(LowerAscii(x)) < static_cast<unsigned char>(LowerAscii(y));
   });
 }
 
 // True when path is key itself or lies below it.
 bool IsAtOrBelow(std::string_view path, std::string_view key) {
-  if (path.size() < key.size() || !SameName(path.substr(0, key.size()), key)) return false;
+  if (path.size() < key.size() || !SameTextNoCase(path.substr(0, key.size()), key)) return false;
   return path.size() == key.size() || path[key.size()] == '\\';
 }
 
@@ -48,7 +42,7 @@ std::string NormalizeKeyPath(std::string_view key) {
 size_t MemorySettingsStore::Find(std::string_view key) const {
   const std::string path = NormalizeKeyPath(key);
   size_t i = 0;
-  while (i < keys_.size() && !SameName(keys_[i].Path, path)) ++i;
+  while (i < keys_.size() && !SameTextNoCase(keys_[i].Path, path)) ++i;
   return i;
 }
 
@@ -56,7 +50,7 @@ std::string MemorySettingsStore::GetRegString(std::string_view key, std::string_
   const size_t at = Find(key);
   if (at == keys_.size()) return std::string();
   for (const Value& v : keys_[at].Values) {
-    if (SameName(v.Name, name)) return v.Text.substr(0, v.Text.find('\0'));
+    if (SameTextNoCase(v.Name, name)) return v.Text.substr(0, v.Text.find('\0'));
   }
   return std::string();
 }
@@ -69,7 +63,7 @@ void MemorySettingsStore::SetRegString(std::string_view key, std::string_view na
   if (at == keys_.size()) keys_.push_back(Key{path, {}});
   std::vector<Value>& values = keys_[at].Values;
   for (Value& v : values) {
-    if (SameName(v.Name, name)) {
+    if (SameTextNoCase(v.Name, name)) {
       v.Text = std::string(text);
       return;
     }

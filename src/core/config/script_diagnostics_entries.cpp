@@ -1,7 +1,7 @@
-#include <cctype>
 #include <cstdio>
 
 #include "config/script_diagnostics.h"
+#include "text/ascii_case.h"
 #include "text/number_mask.h"
 #include "text/number_reading.h"
 #include "text/split_fields.h"
@@ -9,8 +9,6 @@
 namespace tarvolo {
 
 namespace {
-
-char Upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
 
 std::string Range(int low, int high) { return IntText(low) + ".." + IntText(high); }
 
@@ -38,7 +36,7 @@ HeatEntryCheck MemberNumber(HeatEntryForm form, std::string_view number, const M
 
 // The second letter N, R, S or T of the group forms; 0 for any other character.
 int RankingLetter(char c) {
-  switch (Upper(c)) {
+  switch (UpperAscii(c)) {
     case 'N':
       return 1;
     case 'R':
@@ -99,7 +97,7 @@ HeatEntryCheck PlaceForms(std::string_view afterLetter, const MeetingState& s, i
 }  // namespace
 
 int GroupOfLetter(char c, int numGroups) {
-  const int g = Upper(c) - 'A' + 1;
+  const int g = UpperAscii(c) - 'A' + 1;
   return g >= 1 && g <= numGroups ? g : 0;
 }
 
@@ -113,7 +111,7 @@ int MemberSlotOfEntry(std::string_view entry, const MeetingState& s) {
 
 HeatEntryCheck CheckHeatEntry(std::string_view entry, const MeetingState& s, int heatsBefore) {
   if (entry.empty()) return Result(HeatEntryForm::RiderNumber, false, "the entry is empty");
-  const char first = Upper(entry[0]);
+  const char first = UpperAscii(entry[0]);
   if (GroupOfLetter(first, s.NumGroups) != 0) return GroupForms(entry, s, kGroupForms);
   if (first == 'S') {
     if (entry.size() == 1)

@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <string_view>
 
+#include "text/ascii_case.h"
 #include "text/number_reading.h"
+#include "text/split_fields.h"
 
 namespace tarvolo {
 
@@ -24,33 +26,13 @@ class LineFields {
     while (at < size && p[at] != delimiter_) ++at;
     const std::string_view field(p, at);
     rest_ = at < size ? std::string_view(p + at + 1, size - at - 1) : std::string_view();
-    return Trim(field);
-  }
-
-  static std::string_view Trim(std::string_view text) {
-    size_t first = 0, last = text.size();
-    while (first < last && text[first] == ' ') ++first;
-    while (last > first && text[last - 1] == ' ') --last;
-    return first == last ? std::string_view() : text.substr(first, last - first);
+    return TrimSpacesView(field);
   }
 
  private:
   std::string_view rest_;
   char delimiter_;
 };
-
-// ASCII upper case of one character: script words, keywords and group letters are ASCII.
-constexpr char UpperAscii(char c) {
-  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-// True when text equals upperName without regard to ASCII case.
-constexpr bool EqualsNoCase(std::string_view text, std::string_view upperName) {
-  if (text.size() != upperName.size()) return false;
-  for (size_t i = 0; i < text.size(); ++i)
-    if (UpperAscii(text[i]) != upperName[i]) return false;
-  return true;
-}
 
 // A number of a script line by the number-reading rule. Plain digits, nearly every number a
 // script holds, are read on the spot.

@@ -6,6 +6,8 @@
 #include <charconv>
 #include <utility>
 
+#include "text/ascii_case.h"
+
 namespace tarvolo {
 
 namespace {
@@ -39,7 +41,7 @@ std::vector<std::string> Words(std::string_view text) {
       if (!word.empty()) words.push_back(std::move(word));
       word.clear();
     } else {
-      word += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      word += LowerAscii(c);
     }
   }
   if (!word.empty()) words.push_back(std::move(word));

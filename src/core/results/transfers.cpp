@@ -1,20 +1,18 @@
 #include "results/transfers.h"
 
-#include <cctype>
 #include <string_view>
 #include <vector>
 
+#include "text/ascii_case.h"
 #include "text/number_reading.h"
 #include "text/split_fields.h"
 
 namespace tarvolo {
 namespace {
 
-char Upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
-
 // The group (or team) that a letter stands for, 0 when the letter is beyond the last one.
 int GroupOfLetter(char letter, int groups) {
-  const int g = Upper(letter) - 'A' + 1;
+  const int g = UpperAscii(letter) - 'A' + 1;
   return g >= 1 && g <= groups ? g : 0;
 }
 
@@ -43,7 +41,7 @@ int16_t MemberBy(const MeetingState& s, int g, char how, std::string_view number
 int16_t RiderReference(const MeetingState& s, std::string_view ref, bool sourceForms) {
   if (ref.empty()) return 0;
   int g = 0;
-  if (sourceForms && Upper(ref[0]) == 'S') {
+  if (sourceForms && UpperAscii(ref[0]) == 'S') {
     if (ref.size() < 2) return 0;
     g = GroupOfLetter(ref[1], s.NumGroups);
     if (g == 0) return 0;
@@ -54,7 +52,7 @@ int16_t RiderReference(const MeetingState& s, std::string_view ref, bool sourceF
     if (g == 0) return 0;
     ref.remove_prefix(1);
   }
-  const char how = ref.empty() ? '\0' : Upper(ref[0]);
+  const char how = ref.empty() ? '\0' : UpperAscii(ref[0]);
   if (how == 'R' || how == 'S') {
     if (!sourceForms) return 0;
     return MemberBy(s, g, how, ref.substr(1));
@@ -65,7 +63,7 @@ int16_t RiderReference(const MeetingState& s, std::string_view ref, bool sourceF
 // "L" is a team as entered, "SL" the team now ranked L (a source only).
 int TeamReference(const MeetingState& s, std::string_view ref, bool sourceForms) {
   if (ref.size() == 1) return GroupOfLetter(ref[0], s.NumTeams);
-  if (sourceForms && ref.size() == 2 && Upper(ref[0]) == 'S') {
+  if (sourceForms && ref.size() == 2 && UpperAscii(ref[0]) == 'S') {
     const int letter = GroupOfLetter(ref[1], s.NumTeams);
     const int team = letter == 0 ? 0 : s.TeamOrder[letter];
     return team >= 1 && team <= s.NumTeams ? team : 0;

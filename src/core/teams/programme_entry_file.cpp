@@ -4,7 +4,9 @@
 #include <optional>
 
 #include "config/regulations_grid_players.h"
+#include "config/script_diagnostics.h"
 #include "teams/programme_entry_fields.h"
+#include "text/ascii_case.h"
 #include "text/encoding.h"
 #include "text/split_fields.h"
 
@@ -18,21 +20,9 @@ std::optional<int> WholeNumber(std::string_view text) {
   return value;
 }
 
-std::string LowerAscii(std::string_view text) {
+std::string LowerAsciiText(std::string_view text) {
   std::string out(text);
-  for (char& c : out) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return out;
-}
-
-// A text in double quotes, for messages.
-std::string Quoted(std::string_view text) {
-  std::string out;
-  out.reserve(text.size() + 2);
-  out.push_back('"');
-  out.append(text);
-  out.push_back('"');
+  for (char& c : out) c = LowerAscii(c);
   return out;
 }
 
@@ -57,7 +47,7 @@ class FileEntry {
     if (eq == std::string::npos) return Error(Quoted(text) + " is not key=value");
     key_ = TrimSpaces(std::string_view(text).substr(0, eq));
     const std::string value = TrimSpaces(std::string_view(text).substr(eq + 1));
-    const std::string key = LowerAscii(key_);
+    const std::string key = LowerAsciiText(key_);
     const size_t dot = key.find('.');
     const std::string head = key.substr(0, dot);
     const std::string tail = dot == std::string::npos ? std::string() : key_.substr(dot + 1);

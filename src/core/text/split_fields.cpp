@@ -2,12 +2,7 @@
 
 namespace tarvolo {
 
-std::string TrimSpaces(std::string_view text) {
-  const size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return std::string();
-  const size_t last = text.find_last_not_of(' ');
-  return std::string(text.substr(first, last - first + 1));
-}
+std::string TrimSpaces(std::string_view text) { return std::string(TrimSpacesView(text)); }
 
 void SplitFields(std::string& text, std::string_view delimiter, std::vector<std::string>& fields,
                  int count) {

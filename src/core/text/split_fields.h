@@ -15,4 +15,11 @@ void SplitFields(std::string& text, std::string_view delimiter, std::vector<std:
 // Leading and trailing spaces removed (spaces only; tabs stay).
 std::string TrimSpaces(std::string_view text);
 
+// The same as a view into text, for readers that must not allocate.
+inline std::string_view TrimSpacesView(std::string_view text) {
+  const size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
 }  // namespace tarvolo

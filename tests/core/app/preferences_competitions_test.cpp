@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "app/preferences.h"
+#include "core/app/atomic_write_test_support.h"
 
 namespace tarvolo {
 namespace {
@@ -151,23 +151,16 @@ TEST(PreferencesCompetitions, TypingAFileNameStoresItTrimmedExceptForTheFixedOne
 
 class BrowseScript : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder_ =
-        fs::temp_directory_path() /
-        ("tarvolo-prefs-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-         "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(folder_ / "Scripts");
-  }
-  void TearDown() override { fs::remove_all(folder_); }
+  void SetUp() override { fs::create_directories(folder_.Path() / "Scripts"); }
 
   std::string Write(const std::string& relative, const std::string& text) {
-    const fs::path path = folder_ / relative;
-    std::ofstream(path, std::ios::binary) << text;
-    return path.string();
+    const std::string path = folder_.File(relative);
+    testing::WriteBytes(path, text);
+    return path;
   }
-  std::string Folder() const { return folder_.string(); }
+  std::string Folder() const { return folder_.Path().string(); }
 
-  fs::path folder_;
+  testing::ScratchFolder folder_;
 };
 
 TEST_F(BrowseScript, TheFirstNamedLineNamesTheCompetition) {

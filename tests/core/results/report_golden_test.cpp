@@ -2,10 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
+#include "core/app/atomic_write_test_support.h"
 #include "report_fixtures.h"
 #include "results/report.h"
 
@@ -18,13 +17,7 @@ using fixtures::NameRiders;
 using fixtures::RecordHeat;
 using fixtures::SetHeading;
 using fixtures::TitleGroups;
-
-std::string ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
+using testing::ReadBytes;
 
 std::string GoldenPath(const std::string& name) {
   return std::string(TARVOLO_TEST_DATA) + "/reports/" + name;
