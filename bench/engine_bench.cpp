@@ -79,7 +79,7 @@ void ResetHeat(MeetingState& s, const MeetingState& prepared) {
 // The first heat of the league match, ready to race again and again.
 MeetingState FirstHeatStaged(Random& random) {
   MeetingState prepared = LeagueProgramme();
-  HeadlessHost host;
+  BatchHost host;
   Engine setup(prepared, host, random);
   PrepareRacing(prepared, random);
   setup.OrderTeams();
@@ -94,7 +94,7 @@ MeetingState FirstHeatStaged(Random& random) {
 void BM_FourRiderHeat(benchmark::State& state) {
   Random random(12345);
   const MeetingState prepared = FirstHeatStaged(random);
-  HeadlessHost host;
+  BatchHost host;
   MeetingState s = prepared;
   Engine engine(s, host, random);
   int64_t heats = 0;
@@ -125,7 +125,7 @@ BENCHMARK(BM_FourRiderHeat);
 void BM_LeagueMatch(benchmark::State& state) {
   const MeetingState prepared = LeagueProgramme();
   MeetingState s = prepared;
-  HeadlessHost host;
+  BatchHost host;
   Random random(777);
   Engine engine(s, host, random);
   engine.SetReportEnabled(false);
@@ -180,7 +180,7 @@ void BM_PredictLeague(benchmark::State& state) {
   // Each run's draws, counted on one thread with the seeds of the first runs.
   constexpr int kMatches = 500;
   double draws = 0;
-  HeadlessHost host;
+  BatchHost host;
   for (int i = 0; i < kMatches; ++i) {
     draws += bench::DrawsPerItem(RunSeed(2026, i), 1, 1000, [&](Random& scripted) {
       MeetingState c = prepared;

@@ -29,7 +29,6 @@ class HeadlessHost : public MeetingHost {
   void HeatStatus(const std::string& line) override {
     if (collectStatus_) statusLines_.push_back(line);
   }
-  bool WantsHeatStatus() const override { return collectStatus_; }
 
   const std::vector<std::string>& StatusLines() const { return statusLines_; }
   const std::string& LastReport() const { return report_; }
@@ -42,6 +41,13 @@ class HeadlessHost : public MeetingHost {
   std::string report_;
   MeetingMenu menu_;
   int reports_ = 0;
+};
+
+// A host for batch runs that want no status line at all (predictions, speed measurements): the
+// engine does not even write them.
+class BatchHost : public HeadlessHost {
+ public:
+  bool WantsHeatStatus() const override { return false; }
 };
 
 }  // namespace tarvolo

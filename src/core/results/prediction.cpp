@@ -29,7 +29,7 @@ struct alignas(64) Worker {
     engine.SetReportEnabled(false);
   }
   MeetingState state;
-  HeadlessHost host;
+  BatchHost host;
   Random random;
   Engine engine;
   PredictionTally tally;
