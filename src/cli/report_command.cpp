@@ -7,6 +7,8 @@
 #include "app/state_json.h"
 #include "cli/cli.h"
 #include "cli/meeting_runner.h"
+#include "results/export_csv.h"
+#include "results/export_html.h"
 #include "results/report.h"
 
 namespace tarvolo::cli {
@@ -16,12 +18,12 @@ const char kReportUsage[] = "usage: tarvolo-cli report MEETING.mtg [--format tex
 
 std::string JsonFormat(const MeetingState& s) { return MeetingStateToJson(s) + "\n"; }
 
-// Every format by its name; csv and html are still to come.
+// Every format by its name.
 const std::pair<const char*, FormatFn> kFormats[] = {
     {"text", &BuildReport},
     {"json", &JsonFormat},
-    {"csv", nullptr},
-    {"html", nullptr},
+    {"csv", &ExportCsv},
+    {"html", &ExportHtml},
 };
 
 }  // namespace
@@ -29,13 +31,7 @@ const std::pair<const char*, FormatFn> kFormats[] = {
 FormatFn FindFormat(const std::string& format, std::ostream& err, const char* command) {
   const std::string name = format.empty() ? "text" : format;
   for (const auto& [known, write] : kFormats) {
-    if (name != known) continue;
-    if (write == nullptr) {
-      err << "tarvolo-cli " << command << ": the " << name
-          << " format is not available yet; use text or json\n";
-      return nullptr;
-    }
-    return write;
+    if (name == known) return write;
   }
   err << "tarvolo-cli " << command << ": unknown format \"" << name
       << "\" (text, json, csv or html)\n";

@@ -11,12 +11,11 @@
 
 namespace tarvolo::cli {
 
-// One output format: the whole output for a meeting. A format that is named but not built yet
-// has no function.
+// One output format: the whole output for a meeting.
 using FormatFn = std::string (*)(const MeetingState&);
 
-// The format named by --format (text when empty). A format that is unknown or not available
-// yet is refused with a message: nullptr.
+// The format named by --format (text when empty): text, json, csv or html. An unknown one is
+// refused with a message: nullptr.
 FormatFn FindFormat(const std::string& format, std::ostream& err, const char* command);
 
 int ReportCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);

@@ -3,9 +3,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
+#include <QRandomGenerator>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
+#include <cstdio>
 
 #include "app/reg_file.h"
 #include "app/settings.h"
@@ -49,6 +52,15 @@ QString SettingsKey(const std::string& keyPath, const std::string& name) {
   }
   parts << (name.empty() ? kDefaultValueName : Encode(name, kNameSpecial));
   return parts.join('/');
+}
+
+// A name beside path that no file has.
+QString UnusedNameNextTo(const QString& path) {
+  for (;;) {
+    const QString name =
+        path + ".tmp" + QString::number(QRandomGenerator::global()->generate(), 16);
+    if (!QFileInfo::exists(name)) return name;
+  }
 }
 
 }  // namespace
@@ -104,17 +116,42 @@ void IniSettingsStore::Changed() {
 
 void IniSettingsStore::Flush() {
   if (!dirty_) return;
-  dirty_ = false;
   QDir().mkpath(QFileInfo(path_).absolutePath());
-  // QSettings writes a temporary file in the same folder and renames it over the old one.
-  QSettings file(path_, QSettings::IniFormat);
-  file.clear();
+  QMap<QString, QString> expected;
   for (const MemorySettingsStore::Key& key : values_.Keys()) {
-    for (const MemorySettingsStore::Value& value : key.Values) {
-      file.setValue(SettingsKey(key.Path, value.Name), QString::fromStdString(value.Text));
-    }
+    for (const MemorySettingsStore::Value& value : key.Values)
+      expected.insert(SettingsKey(key.Path, value.Name), QString::fromStdString(value.Text));
   }
-  file.sync();
+  // QSettings does not notice every failed write: on a disk that fills up half-way it puts a
+  // cut-off file in place and reports success. So the settings go to a new file beside the old
+  // one, are read back under a name QSettings has not seen (it would answer from memory
+  // otherwise), and only a file that holds every value replaces the old one.
+  const QString written = UnusedNameNextTo(path_);
+  bool ok = false;
+  {
+    QSettings file(written, QSettings::IniFormat);
+    file.clear();
+    for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+      file.setValue(it.key(), it.value());
+    file.sync();
+    ok = file.status() == QSettings::NoError;
+  }
+  if (ok && !QFileInfo::exists(written)) ok = QFile(written).open(QIODevice::WriteOnly);
+  const QString checked = UnusedNameNextTo(path_);
+  ok = ok && QFile::rename(written, checked);
+  if (ok) {
+    const QSettings check(checked, QSettings::IniFormat);
+    ok = check.status() == QSettings::NoError && check.allKeys().size() == expected.size();
+    for (auto it = expected.cbegin(); ok && it != expected.cend(); ++it)
+      ok = check.value(it.key()).toString() == it.value();
+  }
+  if (ok && QFileInfo::exists(path_)) QFile::setPermissions(checked, QFile::permissions(path_));
+  ok = ok && std::rename(QFile::encodeName(checked).constData(),
+                         QFile::encodeName(path_).constData()) == 0;
+  QFile::remove(written);
+  QFile::remove(checked);
+  saved_ = ok;
+  dirty_ = !ok;  // the next write tries again
 }
 
 std::string IniSettingsStore::GetRegString(std::string_view key, std::string_view name) const {

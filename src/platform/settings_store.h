@@ -32,6 +32,9 @@ class IniSettingsStore : public SettingsStore {
   void Batch(const std::function<void(SettingsStore&)>& change);
 
   const QString& FilePath() const { return path_; }
+  // False when the last write of the file failed (a full disk, a folder that cannot be
+  // written): the file keeps what it held before and the values stay in the store.
+  bool Saved() const { return saved_; }
 
  private:
   void Load();
@@ -42,6 +45,7 @@ class IniSettingsStore : public SettingsStore {
   MemorySettingsStore values_;
   bool batching_ = false;
   bool dirty_ = false;
+  bool saved_ = true;
 };
 
 // Imports default.reg from programFolder when the store has no Software\Tarvolo key yet (the

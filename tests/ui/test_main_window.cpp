@@ -38,6 +38,8 @@ class MainWindowTest : public QObject {
         {"mnuFSave", "&Save", true, false, "Ctrl+S"},
         {"mnuFSaveAs", "Save &As...", true, false, ""},
         {"mnuFPrint", "&Print...", true, false, "Ctrl+P"},
+        {"mnuFPreview", "Print Pre&view...", true, false, ""},
+        {"mnuFExport", "&Export...", true, false, ""},
         {"mnuFExit", "E&xit", true, true, ""},
         {"mnuECopy", "&Copy      ", true, false, "Ctrl+C"},
         {"mnuMResume", "&Resume...", true, true, ""},
@@ -139,6 +141,7 @@ class MainWindowTest : public QObject {
     emit file->aboutToShow();
     QVERIFY(Action(window, "mnuFSave")->isEnabled());
     QVERIFY(Action(window, "mnuFPrint")->isEnabled());
+    QVERIFY(Action(window, "mnuFExport")->isEnabled());
   }
 
   void saveTwiceAppendsTwoReportsAndSaveAsReplaces() {

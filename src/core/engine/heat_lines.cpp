@@ -178,9 +178,10 @@ void Engine::StageEntry(std::string_view entry) {
   if (slot.programmed && s_.Scoring == 1 && s_.ScriptPos != s_.LastScriptPos)
     s_.RiderProgRides[slot.rider] = Sub16(s_.RiderProgRides[slot.rider], 1);
 
-  // A rider named twice rides once: the later slot is emptied but still counts.
+  // A rider named twice rides once: the later slot is emptied but still counts. Every earlier
+  // slot is compared, an empty one included, so an empty slot between them cannot let a rider
+  // into two gates.
   for (int j = 1; j <= size - 1; ++j) {
-    if (j > 1 && s_.HeatLineup[j][1] == 0) break;
     if (s_.HeatLineup[j][1] == row[1]) {
       row[1] = 0;
       break;

@@ -76,6 +76,9 @@ void Engine::RecordHeat(const SlotPlaces& place) {
     // a non-starter.
     const int c = r == 0 ? int{kNonStarter} : *slotCodes_[slot];
     const int p = place[slot] + 1;
+    // The spare first column keeps the gate each place was ridden from, so that gate records
+    // can be drawn up after the line-up has moved on; the meeting file holds it already.
+    result[p][0] = static_cast<int16_t>(slot);
     result[p][1] = static_cast<int16_t>(r);
     result[p][2] = static_cast<int16_t>(c);
     if (!s_.RiderName[r].empty()) {

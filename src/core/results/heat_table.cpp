@@ -9,9 +9,6 @@ namespace {
 
 constexpr int kNotHeldWidth = 13;  // "Race not held"
 
-// Meetings of two to four teams show dots and the team columns after each scored heat.
-bool HasColumns(const MeetingState& s) { return s.NumTeams >= 2 && s.NumTeams <= 4; }
-
 // Width of a column of team totals or heat scores: 3, or one more than the widest number.
 int ColumnWidth(int widest) { return widest < 100 ? 3 : DigitCount(widest) + 1; }
 
@@ -35,25 +32,15 @@ void AppendLowerLetter(std::string& out, std::string_view letter) {
   }
 }
 
-// Two characters over a team's column: "Al" for ALPHA, or "T3" for team 3 without a title.
 void AppendTeamHeading(std::string& out, const MeetingState& s, int team, int width) {
-  constexpr int kHeadingWidth = 2;
-  AppendFill(out, ' ', width - kHeadingWidth);
-  const std::string& title = s.GroupTitle[team];
-  if (TextWidth(title) < kHeadingWidth) {
-    out += 'T';
-    out += IntText(team);
-    return;
-  }
-  const std::string_view firstTwo = std::string_view(title).substr(0, FirstChars(title, 2).size());
-  const size_t firstLength = FirstChars(title, 1).size();
-  out += firstTwo.substr(0, firstLength);
-  AppendLowerLetter(out, firstTwo.substr(firstLength));
+  const std::string heading = TeamColumnHeading(s, team);
+  AppendFill(out, ' ', width - TextWidth(heading));
+  out += heading;
 }
 
 void AppendTableHeading(std::string& out, const MeetingState& s) {
   out += " No. Results";
-  if (HasColumns(s)) {
+  if (HasHeatColumns(s)) {
     AppendFill(out, ' ', s.NameWidth - 7);
     if (s.NumTeams == 2) {
       const int heatWidth = ColumnWidth(s.MaxHeatScore);
@@ -67,22 +54,6 @@ void AppendTableHeading(std::string& out, const MeetingState& s) {
   out += kLineEnd;
 }
 
-void AppendHeatResult(std::string& out, const MeetingState& s, int h) {
-  const auto& result = s.HeatResult[h];
-  for (int p = 1; p <= kMaxSlots; ++p) {
-    const int rider = result[p][1];
-    if (rider < 0 || rider > kMaxRiderNo || s.RiderName[rider].empty()) continue;
-    if (p > 1) out += ", ";
-    out += s.RiderName[rider];
-    const int code = result[p][2];
-    if (code >= 0 && code < 9) {  // did not finish
-      out += " (";
-      out += s.ProgMarking[code];
-      out += ')';
-    }
-  }
-}
-
 void AppendHeatLine(std::string& out, const MeetingState& s, int h) {
   AppendRight(out, h, 3);
   out += ": ";
@@ -93,7 +64,7 @@ void AppendHeatLine(std::string& out, const MeetingState& s, int h) {
   } else {
     out += "Race not held";
   }
-  if (s.HeatScores[h][0] == 0 && HasColumns(s)) {
+  if (s.HeatScores[h][0] == 0 && HasHeatColumns(s)) {
     // The stored length of the result text (plus 2) lets the dots end every line in one column.
     AppendFill(out, '.', held ? s.NameWidth - resultLength + 2 : s.NameWidth - kNotHeldWidth);
     if (s.NumTeams == 2) {
@@ -110,6 +81,39 @@ void AppendHeatLine(std::string& out, const MeetingState& s, int h) {
 }
 
 }  // namespace
+
+std::string TeamColumnHeading(const MeetingState& s, int team) {
+  constexpr int kHeadingWidth = 2;
+  const std::string& title = s.GroupTitle[team];
+  if (TextWidth(title) < kHeadingWidth) {
+    std::string numbered(1, 'T');
+    numbered += IntText(team);
+    return numbered;
+  }
+  const std::string firstTwo = FirstChars(title, kHeadingWidth);
+  const size_t firstLength = FirstChars(title, 1).size();
+  std::string heading = firstTwo.substr(0, firstLength);
+  AppendLowerLetter(heading, std::string_view(firstTwo).substr(firstLength));
+  return heading;
+}
+
+bool HasHeatColumns(const MeetingState& s) { return s.NumTeams >= 2 && s.NumTeams <= 4; }
+
+void AppendHeatResult(std::string& out, const MeetingState& s, int h) {
+  const auto& result = s.HeatResult[h];
+  for (int p = 1; p <= kMaxSlots; ++p) {
+    const int rider = result[p][1];
+    if (rider < 0 || rider > kMaxRiderNo || s.RiderName[rider].empty()) continue;
+    if (p > 1) out += ", ";
+    out += s.RiderName[rider];
+    const int code = result[p][2];
+    if (code >= 0 && code < 9) {  // did not finish
+      out += " (";
+      out += s.ProgMarking[code];
+      out += ')';
+    }
+  }
+}
 
 void AppendHeatTable(std::string& out, const MeetingState& s) {
   AppendTableHeading(out, s);

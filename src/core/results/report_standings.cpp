@@ -22,28 +22,6 @@ int TrackReserves(const MeetingState& s) {
   return s.ResPlacings == 2 && s.NumGroups > 1 ? s.NumReserves : 0;
 }
 
-void AppendBlockHeading(std::string& out, const MeetingState& s, int b, int k) {
-  if (Individual(s) && s.NumGroups >= 2 && b <= s.NumGroups) {
-    out += ' ';
-    out += s.GroupTitle[b];
-    out += ' ';
-    out += kLineEnd;
-    return;
-  }
-  const std::string& title = s.GroupTitle[k];
-  if (title.empty()) return;
-  out += ' ';
-  out += title;
-  out += ' ';
-  out += IntText(s.TeamPoints[k]);
-  if (s.TeamExtraPts[k] > 0) {
-    out += " (";
-    out += IntText(s.TeamPoints[k] + s.TeamExtraPts[k]);
-    out += ')';
-  }
-  out += kLineEnd;
-}
-
 void AppendRiderLine(std::string& out, const MeetingState& s, int slot, int k) {
   const std::string& name = s.RiderName[slot];
   out += name;
@@ -76,49 +54,94 @@ LocalOrders SortForReport(const MeetingState& s) {
   return orders;
 }
 
+int StandingsBlockCount(const MeetingState& s) {
+  const int groups = s.NumGroups < kMaxGroups ? s.NumGroups : kMaxGroups;
+  return TrackReserves(s) > 0 ? groups + 1 : groups;
+}
+
+StandingsBlock BlockLines(const MeetingState& s, const LocalOrders& orders, int b) {
+  StandingsBlock block;
+  const auto add = [&](int slot, int number) { block.line[block.count++] = {slot, number}; };
+  const int groups = s.NumGroups < kMaxGroups ? s.NumGroups : kMaxGroups;
+  if (b > groups) {
+    const int reserves = TrackReserves(s);
+    for (int e = 1; e <= reserves; ++e) {
+      const int slot = s.GroupSlots() + e;
+      if (slot > kMaxRiderNo) break;
+      if (!s.RiderName[slot].empty()) add(slot, 0);
+    }
+    return block;
+  }
+  const bool singleGroupReserves = Individual(s) && s.NumGroups == 1 && s.ResPlacings == 2;
+  block.team = orders.team[b];
+  for (int e = 1; e <= s.NumRiders; ++e) {
+    const int position = (block.team - 1) * s.NumRiders + e;
+    if (position > kMaxRiderNo) break;
+    const int slot = orders.rider[position];
+    const bool named = !s.RiderName[slot].empty();
+    if (singleGroupReserves && e > s.NumRiders - s.NumReserves) {
+      if (named) add(slot, 0);
+      continue;
+    }
+    // The extra slot waits, unlisted, until a rider is put in it for rider replacement.
+    if (!named && s.RRExtraSlot == 1 && e == s.NumRiders) continue;
+    add(slot, e);
+  }
+  return block;
+}
+
+bool BlockHeading(const MeetingState& s, int b, int k, std::string& heading) {
+  heading.clear();
+  if (Individual(s) && s.NumGroups >= 2 && b <= s.NumGroups) {
+    heading = s.GroupTitle[b];
+    heading += ' ';
+    return true;
+  }
+  const std::string& title = s.GroupTitle[k];
+  if (title.empty()) return false;
+  heading = title;
+  heading += ' ';
+  heading += IntText(s.TeamPoints[k]);
+  if (s.TeamExtraPts[k] > 0) {
+    heading += " (";
+    heading += IntText(s.TeamPoints[k] + s.TeamExtraPts[k]);
+    heading += ')';
+  }
+  return true;
+}
+
 void AppendStandings(std::string& out, const MeetingState& s, const LocalOrders& orders) {
   const int labelDigits = DigitCount(s.NumRiders);
   const int groups = s.NumGroups < kMaxGroups ? s.NumGroups : kMaxGroups;
-  const bool singleGroupReserves = Individual(s) && s.NumGroups == 1 && s.ResPlacings == 2;
-
-  for (int b = 1; b <= groups; ++b) {
-    const int k = orders.team[b];
-    AppendBlockHeading(out, s, b, k);
-    for (int e = 1; e <= s.NumRiders; ++e) {
-      const int position = (k - 1) * s.NumRiders + e;
-      if (position > kMaxRiderNo) break;
-      const int slot = orders.rider[position];
-      const bool named = !s.RiderName[slot].empty();
-      if (singleGroupReserves && e > s.NumRiders - s.NumReserves) {
-        if (!named) continue;
-        AppendFill(out, ' ', labelDigits);
+  const int blocks = StandingsBlockCount(s);
+  std::string heading;
+  for (int b = 1; b <= blocks; ++b) {
+    const StandingsBlock block = BlockLines(s, orders, b);
+    const bool reservesBlock = b > groups;
+    if (!reservesBlock && BlockHeading(s, b, block.team, heading)) {
+      out += ' ';
+      out += heading;
+      out += kLineEnd;
+    }
+    for (int i = 0; i < block.count; ++i) {
+      const StandingsLine& line = block.line[i];
+      if (line.number == 0) {
+        // The track reserves stand one space in; a group's own reserves under the numbers.
+        AppendFill(out, ' ', reservesBlock ? 1 : labelDigits);
         out += "R. ";
       } else {
-        // The extra slot waits, unlisted, until a rider is put in it for rider replacement.
-        if (!named && s.RRExtraSlot == 1 && e == s.NumRiders) continue;
-        AppendRight(out, e, labelDigits + 1);
+        AppendRight(out, line.number, labelDigits + 1);
         out += ". ";
-        if (!named) {
+        if (s.RiderName[line.slot].empty()) {
           out += kLineEnd;
           continue;
         }
       }
-      AppendRiderLine(out, s, slot, k);
+      AppendRiderLine(out, s, line.slot, block.team);
     }
-    out += kLineEnd;
+    // Every group's block ends with an empty line, the reserves' only when one is listed.
+    if (!reservesBlock || block.count > 0) out += kLineEnd;
   }
-
-  bool anyReserve = false;
-  const int reserves = TrackReserves(s);
-  for (int e = 1; e <= reserves; ++e) {
-    const int slot = s.GroupSlots() + e;
-    if (slot > kMaxRiderNo) break;
-    if (s.RiderName[slot].empty()) continue;
-    anyReserve = true;
-    out += " R. ";
-    AppendRiderLine(out, s, slot, 0);
-  }
-  if (anyReserve) out += kLineEnd;
 }
 
 }  // namespace tarvolo::report

@@ -8,24 +8,10 @@ namespace {
 
 constexpr int kMarkWidth = 3;
 
-// The programme mark of a ride code; a code outside the marking shows no mark.
-std::string_view MarkOf(const MeetingState& s, int code) {
-  if (code < 1 || code >= static_cast<int>(s.ProgMarking.size())) return {};
-  return s.ProgMarking[code];
-}
-
 void AppendRideMarks(std::string& out, const MeetingState& s, int slot) {
-  // Team scoring marks the winner who was not credited for a team-mate with an apostrophe.
-  const std::string_view bonusMark = s.TmScoring == 1 ? std::string_view("'") : s.ProgMarking[17];
   for (int ride = 1; ride <= s.MaxRides; ++ride) {
-    const int code = s.RideCode.At(slot, ride);
-    if (code == 0) {
-      AppendLeft(out, "-", kMarkWidth);
-      continue;
-    }
     const size_t start = out.size();
-    out += MarkOf(s, code);
-    if (s.RideBonus.At(slot, ride) > 0) out += bonusMark;
+    AppendRideMark(out, s, slot, ride);
     AppendFill(out, ' ', kMarkWidth - TextWidth(std::string_view(out).substr(start)));
   }
 }
@@ -41,13 +27,39 @@ int AbsenceGap(const MeetingState& s, int bonus) {
 
 }  // namespace
 
-void AppendScorecard(std::string& out, const MeetingState& s, int slot, int k) {
-  if (slot == s.TeamRR[k][1]) {
-    out += "Rider replacement";
+std::string_view MarkOf(const MeetingState& s, int code) {
+  if (code < 1 || code >= static_cast<int>(s.ProgMarking.size())) return {};
+  return s.ProgMarking[code];
+}
+
+void AppendRideMark(std::string& out, const MeetingState& s, int slot, int ride) {
+  const int code = s.RideCode.At(slot, ride);
+  if (code == 0) {
+    out += '-';
     return;
   }
-  if (s.RiderRides[slot] == 0 && s.MainHeats > 0) {
-    out += "Did not ride";
+  out += MarkOf(s, code);
+  if (s.RideBonus.At(slot, ride) > 0) {
+    // Team scoring marks the winner who was not credited for a team-mate with an apostrophe.
+    out += s.TmScoring == 1 ? std::string_view("'") : std::string_view(s.ProgMarking[17]);
+  }
+}
+
+std::string_view AbsenceMark(int riderAbsent) {
+  if (riderAbsent == 1) return "(A)";
+  if (riderAbsent == 2) return "(I)";
+  return {};
+}
+
+std::string_view ScorecardInstead(const MeetingState& s, int slot, int k) {
+  if (slot == s.TeamRR[k][1]) return "Rider replacement";
+  if (s.RiderRides[slot] == 0 && s.MainHeats > 0) return "Did not ride";
+  return {};
+}
+
+void AppendScorecard(std::string& out, const MeetingState& s, int slot, int k) {
+  if (const std::string_view instead = ScorecardInstead(s, slot, k); !instead.empty()) {
+    out += instead;
     return;
   }
   AppendRideMarks(out, s, slot);
@@ -58,10 +70,9 @@ void AppendScorecard(std::string& out, const MeetingState& s, int slot, int k) {
     out += '+';
     out += IntText(bonus);
   }
-  const int absent = s.RiderAbsent[slot];
-  if (absent == 1 || absent == 2) {
+  if (const std::string_view absence = AbsenceMark(s.RiderAbsent[slot]); !absence.empty()) {
     AppendFill(out, ' ', AbsenceGap(s, bonus));
-    out += absent == 1 ? "(A)" : "(I)";
+    out += absence;
   }
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "config/regulations_grid_players.h"
+#include "config/script_diagnostics.h"
 #include "teams/programme_entry_fields.h"
 #include "text/ascii_case.h"
 #include "text/encoding.h"
@@ -22,16 +23,6 @@ std::optional<int> WholeNumber(std::string_view text) {
 std::string LowerAsciiText(std::string_view text) {
   std::string out(text);
   for (char& c : out) c = LowerAscii(c);
-  return out;
-}
-
-// A text in double quotes, for messages.
-std::string Quoted(std::string_view text) {
-  std::string out;
-  out.reserve(text.size() + 2);
-  out.push_back('"');
-  out.append(text);
-  out.push_back('"');
   return out;
 }
 

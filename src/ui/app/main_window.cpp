@@ -28,6 +28,7 @@
 #include "platform/settings_store.h"
 #include "teams/team_database.h"
 #include "ui/app/about_dialog.h"
+#include "ui/app/export_dialog.h"
 #include "ui/app/geometry.h"
 #include "ui/app/help_viewer.h"
 #include "ui/app/preferences_dialog.h"
@@ -114,6 +115,15 @@ void MainWindow::BuildMenus() {
   mnuFPrint_->setShortcut(QKeySequence("Ctrl+P"));
   mnuFPrint_->setEnabled(false);
   connect(mnuFPrint_, &QAction::triggered, this, &MainWindow::mnuFPrint_Click);
+  // Beyond the report as text: a preview of the printout, and the meeting as a racecard
+  // (HTML), a spreadsheet (CSV) or data (JSON).
+  mnuFPreview_ = AddAction(mnuFile, "mnuFPreview", "Print Pre&view...");
+  mnuFPreview_->setEnabled(false);
+  connect(mnuFPreview_, &QAction::triggered, this,
+          [this] { PrintPreviewReport(this, txtResults_->toPlainText()); });
+  mnuFExport_ = AddAction(mnuFile, "mnuFExport", "&Export...");
+  mnuFExport_->setEnabled(false);
+  connect(mnuFExport_, &QAction::triggered, this, [this] { ExportMeeting(this, state_); });
   mnuFile->addSeparator()->setObjectName("mnuFSep3");
   QAction* exit = AddAction(mnuFile, "mnuFExit", "E&xit");
   connect(exit, &QAction::triggered, this, &QWidget::close);
@@ -247,6 +257,8 @@ void MainWindow::mnuFile_Click() {
     mnuFSave_->setEnabled(true);
     mnuFSaveAs_->setEnabled(true);
     mnuFPrint_->setEnabled(true);
+    mnuFPreview_->setEnabled(true);
+    mnuFExport_->setEnabled(true);
   }
 }
 

@@ -121,6 +121,7 @@ class MainWindow : public QMainWindow, public MeetingHost {
   std::vector<QAction*> mnuFNComp_;
   QAction* mnuFNSep_ = nullptr;
   QAction *mnuFSave_ = nullptr, *mnuFSaveAs_ = nullptr, *mnuFPrint_ = nullptr;
+  QAction *mnuFPreview_ = nullptr, *mnuFExport_ = nullptr;
   QAction* mnuECopy_ = nullptr;
   QAction *mnuMResume_ = nullptr, *mnuMSuspend_ = nullptr, *mnuMSep_ = nullptr;
   QAction *mnuMScratch_ = nullptr, *mnuMSupport_ = nullptr, *mnuMContinue_ = nullptr;

@@ -1,0 +1,64 @@
+#pragma once
+// A whole meeting run headless from a script's text and a programme file's text, with the
+// engine's invariants checked after every heat: the host's status-bar hook sees the state the
+// heat left, so a fault is caught in the heat that made it, not at the end of the meeting.
+// Shared by the randomised meeting tests and the heat-line fuzz target.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/headless_host.h"
+#include "engine/meeting_state.h"
+#include "teams/programme_entry_file.h"
+#include "teams/team_database.h"
+
+namespace tarvolo::reliability {
+
+// What a heat must leave in the state, whatever the script: rider numbers 0..40, HeatNo 1..40,
+// HeatSize 0..8, the positions 1..HeatSize each filed once with a ride code and the others
+// empty, no rider twice, every rider's points the sum of his marks, team totals that agree
+// with the heat scores. Empty when all hold, else what broke.
+std::string HeatViolation(const MeetingState& s);
+
+// Checks every heat; when a support programme asks for its riders, enters them from the
+// programme file as the command line does.
+class CheckingHost : public HeadlessHost {
+ public:
+  explicit CheckingHost(std::string_view programme) : programme_(programme) {}
+
+  void HeatStatus(const std::string& line) override;
+  bool ShowProgrammeEditor(MeetingState& state, bool supportMode) override;
+
+  void Watch(const MeetingState& s) { state_ = &s; }
+  const std::vector<std::string>& Violations() const { return violations_; }
+  int Heats() const { return heats_; }
+  const std::vector<ProgrammeFileError>& SupportErrors() const { return supportErrors_; }
+
+ private:
+  std::string_view programme_;
+  const MeetingState* state_ = nullptr;
+  std::vector<std::string> violations_;
+  std::vector<ProgrammeFileError> supportErrors_;
+  int heats_ = 0;
+  TeamList16 lastTeamPoints_{};
+};
+
+struct CheckedMeeting {
+  bool loaded = false;                              // the script was accepted
+  std::vector<ProgrammeFileError> programmeErrors;  // refused programme lines
+  std::vector<ProgrammeFileError> supportErrors;    // refused lines for the support riders
+  std::vector<std::string> violations;              // broken invariants, heat by heat
+  bool overflow = false;                            // a 16-bit total overflowed (reported)
+  int heats = 0;                                    // heats run
+};
+
+// Loads the script into a reset meeting, enters the programme (teams from the list for "pick."
+// entries), starts racing with the computer managing every team and runs the support programme
+// too. Rider slots the programme leaves empty stay empty.
+CheckedMeeting RunCheckedMeeting(MeetingState& s, std::string_view script,
+                                 std::string_view programme, const std::vector<TeamListTeam>& teams,
+                                 uint64_t seed);
+
+}  // namespace tarvolo::reliability
