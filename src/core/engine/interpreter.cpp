@@ -102,9 +102,9 @@ bool Engine::RunDirective(std::string_view line) {
     const double a = ReadNumber(pair.Next());
     const double b = ReadNumber(pair.Next());
     s_.NomFirst = (a >= 1 && a <= m) ? Round16(a) : int16_t{1};
-    s_.NomLast = (b >= 1 && b <= m - s_.NomFirst + 1)
-                     ? static_cast<int16_t>(s_.NomFirst + Round16(b) - 1)
-                     : static_cast<int16_t>(m);
+    // The last place is rounded as a whole: 2 + 2.5 - 1 gives 4, not 2 + 2 - 1.
+    s_.NomLast = (b >= 1 && b <= m - s_.NomFirst + 1) ? Round16(s_.NomFirst + b - 1)
+                                                      : static_cast<int16_t>(m);
     s_.NomUsed.fill(0);
   } else if (is("RANKRIDERSCORES")) {
     RankRiderScores(s_);
