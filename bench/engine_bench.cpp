@@ -1,5 +1,6 @@
-// The engine's speed: one four-rider heat, and a whole league match from Start Racing to the
-// end of the programme with the report off.
+// The engine's speed: one four-rider heat, a whole league match from Start Racing to the end of
+// the programme with the report off, and predictions of many league matches on one and two
+// threads; each as a multiple of the cost of its bare random draws.
 
 #include <benchmark/benchmark.h>
 
@@ -12,8 +13,10 @@
 #include "config/rider_groups.h"
 #include "config/script_loader.h"
 #include "config/start_racing.h"
+#include "draw_floor.h"
 #include "engine/engine.h"
 #include "engine/headless_host.h"
+#include "results/prediction.h"
 
 namespace tarvolo {
 namespace {
@@ -73,10 +76,10 @@ void ResetHeat(MeetingState& s, const MeetingState& prepared) {
   }
 }
 
-void BM_FourRiderHeat(benchmark::State& state) {
+// The first heat of the league match, ready to race again and again.
+MeetingState FirstHeatStaged(Random& random) {
   MeetingState prepared = LeagueProgramme();
-  HeadlessHost host;
-  Random random(12345);
+  BatchHost host;
   Engine setup(prepared, host, random);
   PrepareRacing(prepared, random);
   setup.OrderTeams();
@@ -85,28 +88,48 @@ void BM_FourRiderHeat(benchmark::State& state) {
   prepared.HeatLineup[3][1] = 2;
   prepared.HeatLineup[4][1] = 9;
   prepared.HeatSize = 4;
+  return prepared;
+}
 
+void BM_FourRiderHeat(benchmark::State& state) {
+  Random random(12345);
+  const MeetingState prepared = FirstHeatStaged(random);
+  BatchHost host;
   MeetingState s = prepared;
   Engine engine(s, host, random);
-  int heats = 0;
+  int64_t heats = 0;
+  const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) {
     engine.RunHeat();
     ++heats;
     benchmark::DoNotOptimize(s.HeatResult[1][1][1]);
     ResetHeat(s, prepared);
   }
-  state.counters["heats/s"] = benchmark::Counter(heats, benchmark::Counter::kIsRate);
+  const std::chrono::duration<double, std::nano> took = std::chrono::steady_clock::now() - start;
+  state.counters["heats/s"] =
+      benchmark::Counter(static_cast<double>(heats), benchmark::Counter::kIsRate);
+
+  constexpr int kHeats = 20000;
+  const double draws = bench::DrawsPerItem(12345, kHeats, kHeats * 64, [&](Random& scripted) {
+    MeetingState c = prepared;
+    Engine counted(c, host, scripted);
+    for (int i = 0; i < kHeats; ++i) {
+      counted.RunHeat();
+      ResetHeat(c, prepared);
+    }
+  });
+  bench::ReportFloor(state, took.count() / static_cast<double>(heats), draws);
 }
 BENCHMARK(BM_FourRiderHeat);
 
 void BM_LeagueMatch(benchmark::State& state) {
   const MeetingState prepared = LeagueProgramme();
   MeetingState s = prepared;
-  HeadlessHost host;
+  BatchHost host;
   Random random(777);
   Engine engine(s, host, random);
   engine.SetReportEnabled(false);
-  int heats = 0;
+  int64_t heats = 0, matches = 0;
   double seconds = 0;
   for (auto _ : state) {
     s = prepared;  // not timed: the programme as the editor leaves it
@@ -116,11 +139,59 @@ void BM_LeagueMatch(benchmark::State& state) {
     state.SetIterationTime(took.count());
     seconds += took.count();
     heats += s.HeatNo;
+    ++matches;
     benchmark::DoNotOptimize(s.TeamPoints[1]);
   }
-  state.counters["heats/s"] = heats / seconds;
+  state.counters["heats/s"] = static_cast<double>(heats) / seconds;
+
+  constexpr int kMatches = 500;
+  const double draws = bench::DrawsPerItem(777, kMatches, kMatches * 1000, [&](Random& scripted) {
+    MeetingState c = prepared;
+    Engine counted(c, host, scripted);
+    counted.SetReportEnabled(false);
+    for (int i = 0; i < kMatches; ++i) {
+      c = prepared;
+      StartRacing(counted);
+    }
+  });
+  bench::ReportFloor(state, 1e9 * seconds / static_cast<double>(matches), draws);
 }
 BENCHMARK(BM_LeagueMatch)->UseManualTime();
+
+// 100 000 league matches predicted on state.range(0) threads.
+void BM_PredictLeague(benchmark::State& state) {
+  const MeetingState prepared = LeagueProgramme();
+  const int threads = static_cast<int>(state.range(0));
+  constexpr int64_t kRuns = 100000;
+  int64_t matches = 0;
+  double seconds = 0;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    const Prediction p = PredictMeeting(prepared, {kRuns, threads, 2026});
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    seconds += took.count();
+    matches += p.runs;
+    benchmark::DoNotOptimize(p.teams[0].win);
+  }
+  const double perSecond = static_cast<double>(matches) / seconds;
+  state.counters["matches/s"] = perSecond;
+  state.counters["matches/s/thread"] = perSecond / threads;
+
+  // Each run's draws, counted on one thread with the seeds of the first runs.
+  constexpr int kMatches = 500;
+  double draws = 0;
+  BatchHost host;
+  for (int i = 0; i < kMatches; ++i) {
+    draws += bench::DrawsPerItem(RunSeed(2026, i), 1, 1000, [&](Random& scripted) {
+      MeetingState c = prepared;
+      Engine counted(c, host, scripted);
+      counted.SetReportEnabled(false);
+      StartRacing(counted);
+    });
+  }
+  bench::ReportFloor(state, 1e9 * threads / perSecond, draws / kMatches);
+}
+BENCHMARK(BM_PredictLeague)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace tarvolo

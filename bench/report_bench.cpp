@@ -39,6 +39,7 @@ void BM_BuildReportFourTeamsSixteenHeats(benchmark::State& state) {
     std::string report = BuildReport(s);
     benchmark::DoNotOptimize(report);
   }
+  state.counters["draws"] = 0;  // the report draws nothing: its floor is nil
 }
 BENCHMARK(BM_BuildReportFourTeamsSixteenHeats);
 

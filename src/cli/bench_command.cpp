@@ -46,7 +46,7 @@ int BenchCommand(const std::vector<std::string>& args, std::ostream& out, std::o
       return kExitFailure;
     }
     MeetingState s = prepared;
-    HeadlessHost host;
+    BatchHost host;
     Random random;
     Engine engine(s, host, random);
     engine.SetReportEnabled(false);

@@ -83,8 +83,8 @@ void StartRacing(Engine& engine) {
   MeetingState& s = engine.State();
   PrepareRacing(s, engine.Rand());
   const int mode = s.Players[0];
+  engine.Host().MenuChanged(RacingMenu(mode));  // an unknown mode shows the separator only
   if (mode < 0 || mode > 2) return;
-  engine.Host().MenuChanged(RacingMenu(mode));
   if (mode == 2) {
     engine.RunScratchRace();
   } else {

@@ -128,7 +128,7 @@ void Engine::PickReserve() {
   const int t = s_.RiderGroup[x];
 
   Chain chain;
-  bool reserves = false;
+  bool reserves = false;  // the chain is the team's reserves: the ride limit applies
   if (c2 >= 1 && c3 >= 1) {
     // Following a heat result: the riders placed c2, c2 + 1, .. 8 in that heat.
     for (int p = c2; p <= kMaxSlots; ++p) chain.Add(s_.HeatResult[c3][p][1]);
@@ -168,8 +168,10 @@ void Engine::PickReserve() {
     return;
   }
 
-  // No reserve: the marked rider's ride may go to the team's extra slot.
-  if (reserves && s_.RRExtraSlot == 1 && !MarkedBeyondRegulars(s_, t) && x == s_.TeamRR[t][1]) {
+  // No reserve (none left, or none the reserve rules allow here): the marked rider's ride may
+  // go to the team's extra slot. Slots that follow a heat result or a ranking never do.
+  if (c2 < 1 && x != 0 && s_.RRExtraSlot == 1 && !MarkedBeyondRegulars(s_, t) &&
+      x == s_.TeamRR[t][1]) {
     const int extra = s_.RiderNum(t, s_.NumRiders);
     if (s_.RiderAvge[extra] != 0 && !InLineup(s_, extra)) TakeSlot(s_, x, extra);
   }

@@ -78,6 +78,11 @@ class Engine {
   void SendHeatStatus();
   // Points that the mark of a ride code reads as, from the marks as RefreshMarks last read them.
   double MarkPoints(int code) const { return code >= 0 && code <= 17 ? markPoints_[code] : 0; }
+  // total plus the points of code's mark, rounded halves to even; an error beyond 16 bits.
+  // Whole marks, the usual kind, are added as integers.
+  int16_t AddMark(int16_t total, int code) const;
+  // The points of mark a less those of mark b, as a 16-bit value.
+  int16_t MarkDifference(int a, int b) const;
   // Reads the points of every mark that changed since the last call.
   void RefreshMarks();
   // Ensures every rider's coming ride has a column in the ride records.
@@ -96,6 +101,10 @@ class Engine {
   };
   std::array<MarkText, 18> markText_{};
   std::array<double, 18> markPoints_{};
+  // Per code 0..18 (18, beyond the marks, is worth 0): whether its points are a whole number
+  // within 16 bits, and that number.
+  std::array<bool, 19> markWhole_{};
+  std::array<int, 19> markInt_{};
   bool marksRead_ = false;
   bool inScript_ = false;
   // Riders who stood in a slot during the pre-race pass of this heat (bit r for rider r): the

@@ -43,4 +43,11 @@ class HeadlessHost : public MeetingHost {
   int reports_ = 0;
 };
 
+// A host for batch runs that want no status line at all (predictions, speed measurements): the
+// engine does not even write them.
+class BatchHost : public HeadlessHost {
+ public:
+  bool WantsHeatStatus() const override { return false; }
+};
+
 }  // namespace tarvolo

@@ -54,7 +54,32 @@ void Engine::RunScript() {
   } while (s_.MtgState <= 1);
 }
 
+namespace {
+
+// True when the line's word (its text up to the first "-", trimmed) may be a directive's: a word
+// holding a ":" (a heat line's title) or longer than the longest directive never is. Heat lines,
+// the most of a script, are told apart after their title instead of after their whole line.
+bool MayBeDirective(std::string_view line) {
+  constexpr size_t kLongestWord = 15;  // RANKRIDERSCORES
+  size_t letters = 0, spaces = 0;
+  for (const char c : line) {
+    if (c == '-') return true;
+    if (c == ':') return false;
+    if (c == ' ') {
+      ++spaces;
+      continue;
+    }
+    if (letters > 0) letters += spaces;  // spaces inside the word count, trailing ones do not
+    spaces = 0;
+    if (++letters > kLongestWord) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 bool Engine::RunDirective(std::string_view line) {
+  if (!MayBeDirective(line)) return false;
   LineFields fields(line, '-');
   const std::string_view word = fields.Next();
   const std::string_view argument = fields.Next();
@@ -77,9 +102,9 @@ bool Engine::RunDirective(std::string_view line) {
     const double a = ReadNumber(pair.Next());
     const double b = ReadNumber(pair.Next());
     s_.NomFirst = (a >= 1 && a <= m) ? Round16(a) : int16_t{1};
-    s_.NomLast = (b >= 1 && b <= m - s_.NomFirst + 1)
-                     ? static_cast<int16_t>(s_.NomFirst + Round16(b) - 1)
-                     : static_cast<int16_t>(m);
+    // The last place is rounded as a whole: 2 + 2.5 - 1 gives 4, not 2 + 2 - 1.
+    s_.NomLast = (b >= 1 && b <= m - s_.NomFirst + 1) ? Round16(s_.NomFirst + b - 1)
+                                                      : static_cast<int16_t>(m);
     s_.NomUsed.fill(0);
   } else if (is("RANKRIDERSCORES")) {
     RankRiderScores(s_);

@@ -17,11 +17,15 @@ class LineFields {
   LineFields(std::string_view text, char delimiter) : rest_(text), delimiter_(delimiter) {}
 
   // The next field, trimmed of spaces; empty once the text is used up.
+  // Fields are a few characters long: a plain scan beats a call to memchr.
   std::string_view Next() {
     if (rest_.empty()) return {};
-    const size_t at = rest_.find(delimiter_);
-    std::string_view field = rest_.substr(0, at);
-    rest_ = at == std::string_view::npos ? std::string_view() : rest_.substr(at + 1);
+    const char* p = rest_.data();
+    const size_t size = rest_.size();
+    size_t at = 0;
+    while (at < size && p[at] != delimiter_) ++at;
+    const std::string_view field(p, at);
+    rest_ = at < size ? std::string_view(p + at + 1, size - at - 1) : std::string_view();
     return TrimSpacesView(field);
   }
 

@@ -10,11 +10,11 @@ namespace tarvolo {
 
 // Visible and enabled flags of the main window's Meeting menu, as the report leaves them.
 struct MeetingMenu {
-  bool SepVisible = false;        // mnuMSep
-  bool ScratchVisible = false;    // mnuMScratch
-  bool ContinueVisible = false;   // mnuMContinue
-  bool SupportVisible = false;    // mnuMSupport
-  bool SuspendEnabled = false;    // mnuMSuspend
+  bool SepVisible = false;       // mnuMSep
+  bool ScratchVisible = false;   // mnuMScratch
+  bool ContinueVisible = false;  // mnuMContinue
+  bool SupportVisible = false;   // mnuMSupport
+  bool SuspendEnabled = false;   // mnuMSuspend
   bool ScratchEnabled = false;
   bool SupportEnabled = false;
   bool ContinueEnabled = false;
@@ -33,6 +33,8 @@ struct MeetingHost {
   virtual void MenuChanged(const MeetingMenu& menu) { (void)menu; }
   // One heat's result for the status bar: "Heat 7:  Brown, Green, Black (R), White (Fx)".
   virtual void HeatStatus(const std::string& line) = 0;
+  // False when HeatStatus would throw the line away: the engine then does not write it.
+  virtual bool WantsHeatStatus() const { return true; }
 };
 
 }  // namespace tarvolo

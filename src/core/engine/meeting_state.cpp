@@ -4,7 +4,7 @@
 
 namespace tarvolo {
 
-int16_t MeetingState::RiderNum(int g, int n) const {
+int16_t MeetingState::CheckedRiderNum(int g, int n) const {
   if (g == 0) return 0;
   return Add16(Mul16(NumRiders, Sub16(g, 1)), n);
 }

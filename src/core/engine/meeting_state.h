@@ -136,14 +136,22 @@ struct MeetingState {
   int16_t MaxRidesTaken = 0;
   int16_t NameWidth = 30;
 
-  // Member n of group g: (g - 1) x NumRiders + n, in 16-bit arithmetic; 0 for g = 0.
-  int16_t RiderNum(int g, int n) const;
+  // Member n of group g: (g - 1) x NumRiders + n, in 16-bit arithmetic; 0 for g = 0. The
+  // usual small numbers cannot overflow and are worked out on the spot.
+  int16_t RiderNum(int g, int n) const {
+    if (g >= 1 && g <= 10 && n >= 0 && n <= 100 && NumRiders >= 0 && NumRiders <= 1000)
+      return static_cast<int16_t>(NumRiders * (g - 1) + n);
+    return CheckedRiderNum(g, n);
+  }
 
   // Number of rider slots that belong to the groups (NumGroups x NumRiders).
   int GroupSlots() const { return NumGroups * NumRiders; }
 
   // Every variable equal (floats by value).
   bool operator==(const MeetingState&) const = default;
+
+ private:
+  int16_t CheckedRiderNum(int g, int n) const;
 };
 
 }  // namespace tarvolo

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 #include "engine/engine.h"
 #include "engine/line_fields.h"
@@ -30,11 +31,20 @@ bool SameMark(const std::array<char, 15>& known, const std::string& mark) {
   return true;
 }
 
-// Length of a name in characters; names are nearly always plain ASCII, counted by their bytes.
+// Length of a name in characters; names are nearly always plain ASCII, counted by their bytes
+// (eight bytes at a time are checked for a byte beyond ASCII).
 int NameLength(const std::string& name) {
-  for (const char c : name)
-    if (static_cast<unsigned char>(c) >= 0x80) return static_cast<int>(CharCount(name));
-  return static_cast<int>(name.size());
+  const char* p = name.data();
+  const size_t size = name.size();
+  size_t i = 0;
+  for (; i + 8 <= size; i += 8) {
+    uint64_t word;
+    std::memcpy(&word, p + i, 8);
+    if (word & 0x8080808080808080ull) return static_cast<int>(CharCount(name));
+  }
+  for (; i < size; ++i)
+    if (static_cast<unsigned char>(p[i]) >= 0x80) return static_cast<int>(CharCount(name));
+  return static_cast<int>(size);
 }
 
 }  // namespace
@@ -46,9 +56,32 @@ void Engine::RefreshMarks() {
     if (marksRead_ && known.size == mark.size() && SameMark(known.text, mark)) continue;
     known.size = static_cast<uint8_t>(mark.size() <= known.text.size() ? mark.size() : 255);
     std::copy_n(mark.begin(), std::min(mark.size(), known.text.size()), known.text.begin());
-    markPoints_[code] = ReadNumber(mark);
+    const double points = ReadNumber(mark);
+    markPoints_[code] = points;
+    markWhole_[code] = points >= INT16_MIN && points <= INT16_MAX &&
+                       points == static_cast<double>(static_cast<int>(points));
+    markInt_[code] = markWhole_[code] ? static_cast<int>(points) : 0;
   }
+  markWhole_[kLastCode + 1] = true;
+  markInt_[kLastCode + 1] = 0;
   marksRead_ = true;
+}
+
+int16_t Engine::AddMark(int16_t total, int code) const {
+  if (code >= 0 && code <= kLastCode + 1 && markWhole_[code]) {
+    const int sum = total + markInt_[code];
+    if (sum >= INT16_MIN && sum <= INT16_MAX) return static_cast<int16_t>(sum);
+  }
+  return AddPoints(total, MarkPoints(code));
+}
+
+int16_t Engine::MarkDifference(int a, int b) const {
+  if (a >= 0 && a <= kLastCode + 1 && b >= 0 && b <= kLastCode + 1 && markWhole_[a] &&
+      markWhole_[b]) {
+    const int difference = markInt_[a] - markInt_[b];
+    if (difference >= INT16_MIN && difference <= INT16_MAX) return static_cast<int16_t>(difference);
+  }
+  return AddPoints(0, MarkPoints(a) - MarkPoints(b));
 }
 
 void Engine::EnsureRideColumns() {
@@ -89,7 +122,7 @@ void Engine::RecordHeat(const SlotPlaces& place) {
     }
     if (s_.Scoring != 1) continue;
     if (c > kFinished) {
-      s_.RideCode(r, 0) = AddPoints(s_.RideCode(r, 0), MarkPoints(c));
+      s_.RideCode(r, 0) = AddMark(s_.RideCode(r, 0), c);
       s_.MaxRiderPts = Larger(s_.MaxRiderPts, s_.RideCode(r, 0));
     }
     // The winner of a heat who could not be credited with a team-mate behind him.
@@ -110,7 +143,7 @@ void Engine::RecordHeat(const SlotPlaces& place) {
     s_.HeatScores[h][0] = 1;
   }
   s_.NameWidth = Larger(s_.NameWidth, result[0][1]);
-  SendHeatStatus();
+  if (host_.WantsHeatStatus()) SendHeatStatus();
 }
 
 void Engine::RecordRides() {
@@ -147,13 +180,13 @@ void Engine::AwardBonusPoints() {
   const int ownRiders = s_.NumTeams * s_.NumRiders;
   for (int i = 1; i <= s_.HeatSize - 1; ++i) {
     const int ri = result[i][1];
-    const double pointsI = MarkPoints(result[i][2]);
+    const int ci = result[i][2];
     for (int j = i + 1; j <= s_.HeatSize; ++j) {
       const int rj = result[j][1];
       const int cj = result[j][2];
       if (s_.RiderGroup[rj] != s_.RiderGroup[ri] || cj <= kFinished || rj > ownRiders) break;
       const int k = s_.RiderRides[rj];
-      const int16_t difference = AddPoints(0, pointsI - MarkPoints(cj));
+      const int16_t difference = MarkDifference(ci, cj);
       s_.RideBonus(rj, k) = difference;
       s_.RideBonus(rj, 0) = Add16(s_.RideBonus(rj, 0), difference);
       s_.MaxRiderBonus = Larger(s_.MaxRiderBonus, s_.RideBonus(rj, 0));
@@ -172,12 +205,11 @@ void Engine::ScoreTeams() {
     if (t == 0) continue;  // a rider of no team scores for nobody
     int b = c;
     if (s_.BonusPts == 2 && s_.RideBonus(r, s_.RiderRides[r]) > 0) ++b;  // one rider more beaten
-    const double d = MarkPoints(b);
     if (s_.NumTeams == 2) {
-      s_.HeatScores[h][t + 2] = AddPoints(s_.HeatScores[h][t + 2], d);
+      s_.HeatScores[h][t + 2] = AddMark(s_.HeatScores[h][t + 2], b);
       s_.MaxHeatScore = Larger(s_.MaxHeatScore, s_.HeatScores[h][t + 2]);
     }
-    s_.TeamPoints[t] = AddPoints(s_.TeamPoints[t], d);
+    s_.TeamPoints[t] = AddMark(s_.TeamPoints[t], b);
   }
   if (s_.NumTeams <= 4) {
     for (int t = 1; t <= s_.NumTeams; ++t) {

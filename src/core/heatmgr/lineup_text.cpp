@@ -1,5 +1,6 @@
 #include "heatmgr/lineup_text.h"
 
+#include "text/encoding.h"
 #include "text/number_mask.h"
 
 namespace tarvolo {
@@ -8,7 +9,7 @@ void AppendInfo(const HeatMgrWorking& w, const MeetingState& s, int slot, std::s
                 int team) {
   if (team != 0 && s.NumTeams > 1) {
     const std::string& title = s.GroupTitle[team];
-    text += title.size() > 1 ? " [" + title.substr(0, 2) + "]" : " [T" + IntText(team) + "]";
+    text += CharCount(title) > 1 ? " [" + FirstChars(title, 2) + "]" : " [T" + IntText(team) + "]";
   }
   const int r = w.SlotRider[slot];
   if (s.RiderName[r].empty()) return;

@@ -20,14 +20,16 @@ namespace {
 // noticed within a block.
 constexpr int64_t kBlock = 64;
 
-// One worker's meeting, engine and totals; each on its own cache lines.
+// One worker's meeting, engine and totals; each on its own cache lines. The script is only read
+// while a meeting races, so the worker copies it once and each run copies the rest.
 struct alignas(64) Worker {
-  explicit Worker(const MeetingState& prepared)
+  Worker(const MeetingState& prepared, const std::vector<std::string>& script)
       : state(prepared), engine(state, host, random), tally(prepared) {
+    state.Script = script;
     engine.SetReportEnabled(false);
   }
   MeetingState state;
-  HeadlessHost host;
+  BatchHost host;
   Random random;
   Engine engine;
   PredictionTally tally;
@@ -35,7 +37,9 @@ struct alignas(64) Worker {
 
 // Races run `index` in the worker's state, starting from the prepared programme.
 void RaceOnce(Worker& w, const MeetingState& prepared, uint64_t seed, int64_t index) {
+  std::vector<std::string> script = std::move(w.state.Script);
   w.state = prepared;
+  w.state.Script = std::move(script);
   w.random.Seed(RunSeed(seed, index));
   StartRacing(w.engine);
   w.tally.Add(w.state);
@@ -69,9 +73,11 @@ Prediction PredictMeeting(const MeetingState& programme, const PredictionOptions
   MeetingState prepared = programme;
   prepared.Players.fill(0);
   prepared.MtgState = -1;
+  const std::vector<std::string> script = std::move(prepared.Script);
+  prepared.Script.clear();
 
   std::vector<std::unique_ptr<Worker>> workers;
-  for (int i = 0; i < threads; ++i) workers.push_back(std::make_unique<Worker>(prepared));
+  for (int i = 0; i < threads; ++i) workers.push_back(std::make_unique<Worker>(prepared, script));
 
   std::atomic<int64_t> next{0}, done{0};
   std::atomic<bool> stop{false};

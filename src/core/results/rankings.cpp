@@ -2,23 +2,6 @@
 
 namespace tarvolo {
 
-bool CountbackAbove(const Countback& b, const Countback& a) {
-  for (size_t i = 0; i < b.size(); ++i) {
-    if (b[i] != a[i]) return b[i] > a[i];
-  }
-  return false;
-}
-
-int RiderScore(const MeetingState& s, int rider) {
-  return s.RideCode.At(rider, 0) + s.RideBonus.At(rider, 0);
-}
-
-bool RiderAboveByCountback(const MeetingState& s, int b, int a) {
-  const int scoreA = RiderScore(s, a), scoreB = RiderScore(s, b);
-  if (scoreA != scoreB) return scoreB > scoreA;
-  return CountbackAbove(s.RiderCountback[b], s.RiderCountback[a]);
-}
-
 bool TeamAbove(const MeetingState& s, int b, int a) {
   if (s.TeamPoints[a] != s.TeamPoints[b]) return s.TeamPoints[b] > s.TeamPoints[a];
   return CountbackAbove(s.TeamCountback[b], s.TeamCountback[a]);

@@ -13,14 +13,26 @@ void RankTeamScores(MeetingState& s);
 // The count-back rule shared by the rankings, the report and the runoffs: the first counter at
 // which the two records differ decides, the larger ranking higher. Index 0 is the runoff
 // result, 1..8 the rides by finishing category, best first.
+// (Defined here, for the sorts that ask them again and again.)
 using Countback = Upto<int16_t, 8>;
-bool CountbackAbove(const Countback& b, const Countback& a);
+inline bool CountbackAbove(const Countback& b, const Countback& a) {
+  for (size_t i = 0; i < b.size(); ++i) {
+    if (b[i] != a[i]) return b[i] > a[i];
+  }
+  return false;
+}
 
 // Race points plus bonus points of a rider.
-int RiderScore(const MeetingState& s, int rider);
+inline int RiderScore(const MeetingState& s, int rider) {
+  return s.RideCode.At(rider, 0) + s.RideBonus.At(rider, 0);
+}
 
 // Rider b ranks above rider a on points plus bonus, then on the count-back.
-bool RiderAboveByCountback(const MeetingState& s, int b, int a);
+inline bool RiderAboveByCountback(const MeetingState& s, int b, int a) {
+  const int scoreA = RiderScore(s, a), scoreB = RiderScore(s, b);
+  if (scoreA != scoreB) return scoreB > scoreA;
+  return CountbackAbove(s.RiderCountback[b], s.RiderCountback[a]);
+}
 
 // Team b ranks above team a on team points, then on the count-back. Extra points typed in the
 // programme play no part.

@@ -140,10 +140,11 @@ int ProgrammeEditor::MoveRow(int s, int step) {
   if ((step != -1 && step != 1) || target < range.first || target > range.last) return s;
   const std::string name = rows_[s].name, otherName = rows_[target].name;
   const std::string avge = rows_[s].avge, otherAvge = rows_[target].avge;
-  SetRiderNameText(s, otherName);
-  SetRiderNameText(target, name);
+  // The averages move first, so that the row left without a name ends up without an average.
   SetAvgeText(s, otherAvge);
   SetAvgeText(target, avge);
+  SetRiderNameText(s, otherName);
+  SetRiderNameText(target, name);
   return target;
 }
 

@@ -207,6 +207,24 @@ TEST(PickReserve, MarkedRidersRideGoesToTheExtraSlotWhenNoReserveIsLeft) {
   EXPECT_EQ(s.RideReplaced(3, 1), 1);
 }
 
+TEST(PickReserve, MarkedRidersRideGoesToTheExtraSlotOfATeamWithoutReserves) {
+  MeetingState s = test::Meeting(2, 2, 8);
+  s.RRExtraSlot = 1;
+  s.RdrRepUse = 1;
+  s.TeamRR[1][1] = 3;
+  test::ReadyToRace(s);
+  test::ScriptedHost host;
+  Random random(1);
+  Engine engine(s, host, random);
+  engine.OrderTeams();
+  test::StageLineup(s, {3, 9, 1, 10});
+  s.CurSlot = 1;
+  engine.PickReserve();
+  EXPECT_EQ(s.HeatLineup[1][1], 8);
+  EXPECT_EQ(s.RideReplaced(3, 1), 1);
+  EXPECT_EQ(s.CurSlot, 0);
+}
+
 TEST(PickReserve, ComputerFillsAnInjuredRidersSlotInTheReRun) {
   // Rider 2 (slot 3) is brought down in lap 1; in the re-run reserve 6 takes his place.
   TeamsWithReserves f;

@@ -49,6 +49,12 @@ TEST(Directives, SetTheRulesInForce) {
          EXPECT_EQ(s.NomFirst, 1);
          EXPECT_EQ(s.NomLast, 7);
        }},
+      // The last place is rounded as stored: 2 + 2.5 - 1 = 3.5 gives 4 (halves to even).
+      {"NOMINATED-2,2.5", nullptr,
+       [](const MeetingState& s) {
+         EXPECT_EQ(s.NomFirst, 2);
+         EXPECT_EQ(s.NomLast, 4);
+       }},
       {"NOMINATED-2",
        [](MeetingState& s) {
          s.RRExtraSlot = 1;

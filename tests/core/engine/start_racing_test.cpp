@@ -83,6 +83,24 @@ TEST(StartRacing, MeetingMenuByMode) {
   }
 }
 
+TEST(StartRacing, UnknownMeetingModeShowsTheSeparatorAndRunsNothing) {
+  MeetingState s = test::Meeting(2, 2, 7);
+  test::SetScript(s, {"Heat 1: A1, B1, A2, B2"});
+  s.Players[0] = 3;
+  s.MtgState = -1;
+  test::ScriptedHost host;
+  Random random(1);
+  Engine engine(s, host, random);
+  StartRacing(engine);
+  EXPECT_TRUE(host.menu.SepVisible);  // the rest as the new meeting left it
+  EXPECT_FALSE(host.menu.ScratchVisible);
+  EXPECT_FALSE(host.menu.ContinueVisible);
+  EXPECT_FALSE(host.menu.SupportVisible);
+  EXPECT_FALSE(host.menu.SuspendEnabled);
+  EXPECT_EQ(s.HeatNo, 0);
+  EXPECT_EQ(s.MtgState, -1);
+}
+
 TEST(RiderGroups, MembersOfEveryGroupAndNoGroupBeyond) {
   MeetingState s;
   s.NumGroups = 3;

@@ -64,6 +64,13 @@ TEST(HeatManagerLoad, LineupEntriesShowTeamAndTheStateOfEveryRider) {
        "1.  Ann Able [RI] - N2"},
       {"one-letter team title", [](MeetingState& s) { s.GroupTitle[1].assign(1, 'R'); },
        "1.  Ann Able [T1]"},
+      // Titles are counted and cut in characters, never in the bytes of their UTF-8 text.
+      {"title starting with an accented letter",
+       [](MeetingState& s) { s.GroupTitle[1] = "\u00D6STERSUND"; }, "1.  Ann Able [\u00D6S]"},
+      {"accented second letter", [](MeetingState& s) { s.GroupTitle[1] = "L\u00D6WEN"; },
+       "1.  Ann Able [L\u00D6]"},
+      {"one accented letter", [](MeetingState& s) { s.GroupTitle[1] = "\u00D6"; },
+       "1.  Ann Able [T1]"},
       {"individual meeting", [](MeetingState& s) { s.NumTeams = 1; }, "1.  Ann Able"},
       {"player's nominated slot", [](MeetingState& s) { s.HeatLineup[1][3] = 1; },
        "1.  Nominated Rider [RI]"},

@@ -421,6 +421,23 @@ TEST(ProgrammeEntry, MovingARiderSwapsTheRows) {
   EXPECT_EQ(ed.MoveRow(7, 1), 7);  // nor the last one down into the next team
 }
 
+TEST(ProgrammeEntry, MovingARiderIntoAnEmptiedRowLeavesThatRowWithoutAnAverage) {
+  MeetingState st = TeamMeeting(2, 7);
+  ProgrammeEditor ed(st);
+  ed.SetRiderNameText(1, "Ann");
+  TypeAverage(ed, 1, "9");
+  ed.SetRiderNameText(1, "");  // the box keeps showing 09.00, disabled
+  ed.SetRiderNameText(2, "Bob");
+  TypeAverage(ed, 2, "6");
+  ASSERT_EQ(ed.MoveRow(2, -1), 1);
+  EXPECT_EQ(st.RiderName[1], "Bob");
+  EXPECT_FLOAT_EQ(st.RiderAvge[1], 0.5f);
+  // A slot without a name holds no average, whichever way its row was emptied.
+  EXPECT_EQ(st.RiderName[2], "");
+  EXPECT_EQ(st.RiderAvge[2], 0.0f);
+  EXPECT_FALSE(ed.Row(2).avgeEnabled);
+}
+
 TEST(ProgrammeEntry, OptionsSetHomeAdvantageAndPlayers) {
   MeetingState st = TeamMeeting(2, 7);
   ProgrammeEditor ed(st);
