@@ -165,6 +165,27 @@ class MainWindowMeetingTest : public QObject {
     QVERIFY(!QFile::exists(MainWindow::RecoveryFilePath()));
   }
 
+  void aMeetingOpenedAtStartIsNotOfferedAsAfterACrash() {
+    tarvolo::MemorySettingsStore store;
+    QFile::remove(MainWindow::RecoveryFilePath());
+    MainWindow window(&store);
+    // The meeting named on the command line is opened first and gets its recovery copy.
+    QVERIFY(window.ResumeFrom(SavedLeagueMatch()));
+    QVERIFY(QFile::exists(MainWindow::RecoveryFilePath()));
+    bool asked = false;
+    QTimer::singleShot(0, [&asked] {
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<QMessageBox*>(w)) {
+          asked = true;
+          box->button(QMessageBox::No)->click();
+        }
+    });
+    window.OfferRecovery();
+    QVERIFY(!asked);
+    QVERIFY(QFile::exists(MainWindow::RecoveryFilePath()));
+    window.close();
+  }
+
   void settingsSurviveARestart() {
     const QString ini = dir_.filePath("restart/registry.ini");
     {

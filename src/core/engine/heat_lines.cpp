@@ -12,8 +12,6 @@
 namespace tarvolo {
 namespace {
 
-constexpr size_t kTitleLength = 20;
-
 char UpperAt(std::string_view text, size_t i) {
   return i < text.size() ? UpperAscii(text[i]) : '\0';
 }
@@ -74,25 +72,19 @@ Slot GroupRow(const MeetingState& s, int g, char row, double n, bool byTeamPlace
 
 void Engine::RunHeatLine() {
   const int pos = s_.ScriptPos;
-  const std::string_view line = (pos >= 1 && pos < static_cast<int>(s_.Script.size()))
-                                    ? std::string_view(s_.Script[pos])
-                                    : std::string_view();
-  LineFields parts(line, ':');
-  const std::string_view title = parts.Next();
-  const std::string_view list = parts.Next();
+  const bool inRange = pos >= 1 && pos < static_cast<int>(s_.Script.size());
+  // Walking the script, the line is already cut; called on its own, it is cut here.
+  const bool cutAlready = inRange && lines_ != nullptr && pos < static_cast<int>(lines_->size());
+  const CutLine cutHere =
+      cutAlready ? CutLine{} : CutScript::Cut(inRange ? s_.Script[pos] : std::string_view());
+  const CutLine& line = cutAlready ? (*lines_)[static_cast<size_t>(pos)] : cutHere;
 
-  if (!list.empty()) {
+  if (line.heat) {
     for (auto& row : s_.HeatLineup) row.fill(0);
     s_.HeatSize = 0;
     s_.HeatTitle.clear();
-    if (!title.empty() && ReadLineNumber(title) == 0) {
-      s_.HeatTitle.assign(title);  // into the title's own storage
-      if (CharCount(title) > kTitleLength) s_.HeatTitle = FirstChars(title, kTitleLength);
-    }
-
-    LineFields entries(list, ',');
-    for (int i = 1; i <= kMaxSlots; ++i)
-      if (const std::string_view entry = entries.Next(); !entry.empty()) StageEntry(entry);
+    if (line.titled) s_.HeatTitle.assign(line.title);  // into the title's own storage
+    for (int i = 0; i < line.entryCount; ++i) StageEntry(line.entries[static_cast<size_t>(i)]);
 
     const bool runnable = s_.HeatSize > 1 && s_.HeatNo < kMaxHeats;
     if (runnable && s_.MtgState == 1) {

@@ -52,6 +52,7 @@ MainWindow::MainWindow(SettingsStore* settings, QWidget* parent)
       random_(static_cast<uint64_t>(QDateTime::currentMSecsSinceEpoch())) {
   setObjectName("frmMainWin");
   setWindowTitle("Tarvolo");
+  recoveryAtStart_ = settings_ && QFile::exists(RecoveryFilePath());
 
   txtResults_ = new QPlainTextEdit(this);
   txtResults_->setObjectName("txtResults");
@@ -475,7 +476,8 @@ void MainWindow::RemoveRecoveryFile() {
 }
 
 void MainWindow::OfferRecovery() {
-  if (!settings_ || !QFile::exists(RecoveryFilePath())) return;
+  if (!recoveryAtStart_ || !QFile::exists(RecoveryFilePath())) return;
+  recoveryAtStart_ = false;
   const auto answer = QMessageBox::question(
       this, "Tarvolo", "Tarvolo closed while a meeting was running. Resume it?",
       QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);

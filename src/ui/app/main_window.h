@@ -110,6 +110,9 @@ class MainWindow : public QMainWindow, public MeetingHost {
   SettingsStore* settings_ = nullptr;
   std::vector<Competition> competitions_;
   bool activated_ = false;
+  // A recovery file found at start was left by a session that crashed; one written since
+  // belongs to this session's own meeting and is not offered.
+  bool recoveryAtStart_ = false;
   MeetingState state_;
   Random random_;
   Engine engine_{state_, *this, random_};
