@@ -100,6 +100,9 @@ void LeagueProgramme(QWidget* editor) {
   TypeInto(editor, "txtVenue", "Town Park");
   ChooseTeam(editor, 1, "ASHCOMBE ARROWS");
   ChooseTeam(editor, 2, "BRANTWICK BADGERS");
+  // With the programme complete it can be predicted as well as raced.
+  QAction* predict = editor->findChild<QAction*>("mnuMPredict");
+  QVERIFY(predict && predict->isVisible() && predict->isEnabled());
 }
 
 }  // namespace
