@@ -74,6 +74,7 @@ class Autopilot : public QObject {
     if (QWidget* editor = VisibleWindow("frmProgEditor")) {
       if (editor->isActiveWindow() || QApplication::activeModalWidget() == editor) {
         fill_(editor);
+        SaveShot(editor, "programme-editor.png");
         editor->findChild<QAction*>("mnuMStart")->trigger();
       }
     } else if (QWidget* heatMgr = VisibleWindow("frmHeatMgr")) {
