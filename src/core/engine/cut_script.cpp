@@ -8,7 +8,24 @@ namespace {
 
 constexpr size_t kTitleLength = 20;
 
+std::string_view From(std::string_view text, size_t i) {
+  return i < text.size() ? text.substr(i) : std::string_view();
+}
+
 }  // namespace
+
+CutEntry CutScript::CutEntryText(std::string_view entry) {
+  CutEntry cut;
+  cut.text = entry;
+  for (size_t i = 0; i < cut.upper.size(); ++i)
+    cut.upper[i] = i < entry.size() ? UpperAscii(entry[i]) : '\0';
+  for (size_t i = 0; i < cut.numberFrom.size(); ++i)
+    cut.numberFrom[i] = ReadLineNumber(From(entry, i));
+  LineFields numbers(From(entry, 1), '.');
+  cut.place = ReadLineNumber(numbers.Next());
+  cut.heat = ReadLineNumber(numbers.Next());
+  return cut;
+}
 
 // A word holding a ":" (a heat line's title) or longer than the longest directive never names
 // one, so heat lines are told apart after their title instead of after their whole line.
@@ -45,7 +62,7 @@ CutLine CutScript::Cut(std::string_view line) {
   LineFields entries(list, ',');
   for (int i = 1; i <= kMaxSlots; ++i)
     if (const std::string_view entry = entries.Next(); !entry.empty())
-      cut.entries[static_cast<size_t>(cut.entryCount++)] = entry;
+      cut.entries[static_cast<size_t>(cut.entryCount++)] = CutEntryText(entry);
   return cut;
 }
 

@@ -13,13 +13,23 @@
 
 namespace tarvolo {
 
+// One entry of a heat line with what StageEntry reads from its text: its first three characters
+// in upper case ('\0' beyond its end) and the numbers that start at each of its first four
+// characters, and the two numbers of a "place.heat" entry.
+struct CutEntry {
+  std::string_view text;
+  std::array<char, 3> upper{};
+  std::array<double, 4> numberFrom{};  // the number read from character k on
+  double place = 0, heat = 0;          // "Sp.h" and "Tp.h"
+};
+
 struct CutLine {
   bool mayBeDirective = false;  // the word before "-" could name a directive
   bool heat = false;            // a title, a colon and a non-empty entry list
   bool titled = false;          // the title is text, not a heat number
   std::string title;            // the heat's title as shown (at most 20 characters)
   int entryCount = 0;
-  std::array<std::string_view, kMaxSlots> entries{};  // the non-empty ones of the first eight
+  std::array<CutEntry, kMaxSlots> entries{};  // the non-empty ones of the first eight
 };
 
 class CutScript {
@@ -30,6 +40,7 @@ class CutScript {
   // The same tests, for a single line.
   static bool MayBeDirective(std::string_view line);
   static CutLine Cut(std::string_view line);
+  static CutEntry CutEntryText(std::string_view entry);
 
  private:
   std::vector<std::string> script_;  // the views of lines_ point into these

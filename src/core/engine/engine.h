@@ -63,7 +63,7 @@ class Engine {
   // Interpreter: one directive; false when the word names no directive.
   bool RunDirective(std::string_view line);
   // Heat lines: one entry of the entry list, into the next slot when accepted.
-  void StageEntry(std::string_view entry);
+  void StageEntry(const CutEntry& entry);
 
   // Race: one start (pass and laps); true when an exclusion in laps 1..3 calls for a re-run.
   void PrepareStart(SlotProgress& progress);

@@ -12,14 +12,6 @@
 namespace tarvolo {
 namespace {
 
-char UpperAt(std::string_view text, size_t i) {
-  return i < text.size() ? UpperAscii(text[i]) : '\0';
-}
-
-std::string_view From(std::string_view text, size_t i) {
-  return i < text.size() ? text.substr(i) : std::string_view();
-}
-
 // Group number of a group letter of this meeting (A = 1 ..), 0 for any other character.
 int GroupOfLetter(const MeetingState& s, char c) {
   const int g = c - 'A' + 1;
@@ -96,29 +88,28 @@ void Engine::RunHeatLine() {
   s_.LastScriptPos = s_.ScriptPos;
 }
 
-void Engine::StageEntry(std::string_view entry) {
-  const char first = UpperAt(entry, 0);
-  const char second = UpperAt(entry, 1);
+void Engine::StageEntry(const CutEntry& entry) {
+  const char first = entry.upper[0];
+  const char second = entry.upper[1];
   Slot slot;
 
   if (const int g = GroupOfLetter(s_, first); g != 0) {
     if (IsRowLetter(second))
-      slot = GroupRow(s_, g, second, ReadLineNumber(From(entry, 2)), false);
+      slot = GroupRow(s_, g, second, entry.numberFrom[2], false);
     else
-      slot = GroupRow(s_, g, 'n', ReadLineNumber(From(entry, 1)), false);
+      slot = GroupRow(s_, g, 'n', entry.numberFrom[1], false);
   } else if (first == 'S' && GroupOfLetter(s_, second) != 0) {
     // The team now placed L-th: S L n and S L N/R/S/T n.
     const int team = s_.TeamOrder[GroupOfLetter(s_, second)];
-    const char third = UpperAt(entry, 2);
+    const char third = entry.upper[2];
     if (IsRowLetter(third))
-      slot = GroupRow(s_, team, third, ReadLineNumber(From(entry, 3)), true);
+      slot = GroupRow(s_, team, third, entry.numberFrom[3], true);
     else
-      slot = GroupRow(s_, team, 'n', ReadLineNumber(From(entry, 2)), true);
+      slot = GroupRow(s_, team, 'n', entry.numberFrom[2], true);
   } else if (first == 'S' || first == 'T') {
     // A ranking place p (one group), or place p of programme heat h.
-    LineFields numbers(From(entry, 1), '.');
-    const double p = ReadLineNumber(numbers.Next());
-    const double h = ReadLineNumber(numbers.Next());
+    const double p = entry.place;
+    const double h = entry.heat;
     if (h == 0) {
       if (p > 0 && p <= s_.NumRiders && s_.NumGroups == 1) {
         const int place = Round16(p);
@@ -140,7 +131,7 @@ void Engine::StageEntry(std::string_view entry) {
       }
     }
   } else if (first == 'R') {
-    const double n = ReadLineNumber(From(entry, 1));
+    const double n = entry.numberFrom[1];
     if (s_.NumGroups == 1 && n >= 0 && n <= s_.NumRiders) {
       slot.accepted = true;
       slot.rider = s_.AvgeOrder[Round16(n)];
@@ -148,7 +139,7 @@ void Engine::StageEntry(std::string_view entry) {
   } else {
     // A rider number; with several groups it counts from the end of the last group. An entry
     // that reads 0 there names nobody and is ignored.
-    const double n = ReadLineNumber(entry);
+    const double n = entry.numberFrom[0];
     if (s_.NumGroups == 1) {
       if (n >= 0 && n <= kMaxRiderNo) {
         slot.accepted = true;

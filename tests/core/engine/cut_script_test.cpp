@@ -24,16 +24,16 @@ TEST(CutScript, AHeatLineKeepsItsTitleAndItsFirstEightEntries) {
   EXPECT_TRUE(numbered.heat);
   EXPECT_FALSE(numbered.titled);
   ASSERT_EQ(numbered.entryCount, 3);
-  EXPECT_EQ(numbered.entries[0], "A1");
-  EXPECT_EQ(numbered.entries[1], "B2");
-  EXPECT_EQ(numbered.entries[2], "AN1");
+  EXPECT_EQ(numbered.entries[0].text, "A1");
+  EXPECT_EQ(numbered.entries[1].text, "B2");
+  EXPECT_EQ(numbered.entries[2].text, "AN1");
 
   const CutLine titled =
       CutScript::Cut("A Very Long Heat Title Indeed: 1, 2, 3, 4, 5, 6, 7, 8, 9: ignored");
   EXPECT_TRUE(titled.titled);
   EXPECT_EQ(titled.title, "A Very Long Heat Tit");
   EXPECT_EQ(titled.entryCount, 8);
-  EXPECT_EQ(titled.entries[7], "8");
+  EXPECT_EQ(titled.entries[7].text, "8");
 
   EXPECT_FALSE(CutScript::Cut("Heat 3:").heat);
   EXPECT_FALSE(CutScript::Cut("TACSUBS-ON").heat);
@@ -42,11 +42,11 @@ TEST(CutScript, AHeatLineKeepsItsTitleAndItsFirstEightEntries) {
 TEST(CutScript, AScriptThatChangesInAnyCharacterIsCutAgain) {
   CutScript cut;
   std::vector<std::string> script{"", "1: A1, B1", "TACSUBS-ON"};
-  EXPECT_EQ(cut.For(script)[1].entries[1], "B1");
+  EXPECT_EQ(cut.For(script)[1].entries[1].text, "B1");
   script[1] = "1: A1, B2";  // same length, other rider
   const std::vector<CutLine>& again = cut.For(script);
   ASSERT_EQ(again.size(), 3u);
-  EXPECT_EQ(again[1].entries[1], "B2");
+  EXPECT_EQ(again[1].entries[1].text, "B2");
   EXPECT_TRUE(again[2].mayBeDirective);
 }
 
