@@ -74,6 +74,7 @@ class Autopilot : public QObject {
     if (QWidget* editor = VisibleWindow("frmProgEditor")) {
       if (editor->isActiveWindow() || QApplication::activeModalWidget() == editor) {
         fill_(editor);
+        SaveShot(editor, "programme-editor.png");
         editor->findChild<QAction*>("mnuMStart")->trigger();
       }
     } else if (QWidget* heatMgr = VisibleWindow("frmHeatMgr")) {
@@ -100,6 +101,9 @@ void LeagueProgramme(QWidget* editor) {
   TypeInto(editor, "txtVenue", "Town Park");
   ChooseTeam(editor, 1, "ASHCOMBE ARROWS");
   ChooseTeam(editor, 2, "BRANTWICK BADGERS");
+  // With the programme complete it can be predicted as well as raced.
+  QAction* predict = editor->findChild<QAction*>("mnuMPredict");
+  QVERIFY(predict && predict->isVisible() && predict->isEnabled());
 }
 
 }  // namespace

@@ -124,6 +124,16 @@ class MainWindowTest : public QObject {
     QCOMPARE(window.State().StartupAction, static_cast<int16_t>(0));
   }
 
+  void aMovedWindowRemembersWhereItStands() {
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.move(200, 100);
+    QApplication::processEvents();
+    QCOMPARE(window.State().WinLeft, static_cast<int16_t>(window.frameGeometry().left() * 15));
+    QCOMPARE(window.State().WinTop, static_cast<int16_t>(window.frameGeometry().top() * 15));
+  }
+
   void aReportEnablesTheResultsAndSetsTheMeetingMenu() {
     MainWindow window;
     MeetingMenu menu;

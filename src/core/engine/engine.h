@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/cut_script.h"
 #include "engine/meeting_host.h"
 #include "engine/meeting_state.h"
 #include "engine/random.h"
@@ -62,7 +63,7 @@ class Engine {
   // Interpreter: one directive; false when the word names no directive.
   bool RunDirective(std::string_view line);
   // Heat lines: one entry of the entry list, into the next slot when accepted.
-  void StageEntry(std::string_view entry);
+  void StageEntry(const CutEntry& entry);
 
   // Race: one start (pass and laps); true when an exclusion in laps 1..3 calls for a re-run.
   void PrepareStart(SlotProgress& progress);
@@ -112,6 +113,9 @@ class Engine {
   uint64_t heatRiders_ = 0;
   std::array<int16_t*, kMaxSlots + 1> slotCodes_{};
   std::string statusLine_;  // reused, so the status line costs no allocation once warm
+  // The script cut into lines, and while RunScript walks it the lines of s_.Script.
+  CutScript scriptLines_;
+  const std::vector<CutLine>* lines_ = nullptr;
 };
 
 }  // namespace tarvolo

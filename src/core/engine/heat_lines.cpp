@@ -12,16 +12,6 @@
 namespace tarvolo {
 namespace {
 
-constexpr size_t kTitleLength = 20;
-
-char UpperAt(std::string_view text, size_t i) {
-  return i < text.size() ? UpperAscii(text[i]) : '\0';
-}
-
-std::string_view From(std::string_view text, size_t i) {
-  return i < text.size() ? text.substr(i) : std::string_view();
-}
-
 // Group number of a group letter of this meeting (A = 1 ..), 0 for any other character.
 int GroupOfLetter(const MeetingState& s, char c) {
   const int g = c - 'A' + 1;
@@ -74,25 +64,19 @@ Slot GroupRow(const MeetingState& s, int g, char row, double n, bool byTeamPlace
 
 void Engine::RunHeatLine() {
   const int pos = s_.ScriptPos;
-  const std::string_view line = (pos >= 1 && pos < static_cast<int>(s_.Script.size()))
-                                    ? std::string_view(s_.Script[pos])
-                                    : std::string_view();
-  LineFields parts(line, ':');
-  const std::string_view title = parts.Next();
-  const std::string_view list = parts.Next();
+  const bool inRange = pos >= 1 && pos < static_cast<int>(s_.Script.size());
+  // Walking the script, the line is already cut; called on its own, it is cut here.
+  const bool cutAlready = inRange && lines_ != nullptr && pos < static_cast<int>(lines_->size());
+  const CutLine cutHere =
+      cutAlready ? CutLine{} : CutScript::Cut(inRange ? s_.Script[pos] : std::string_view());
+  const CutLine& line = cutAlready ? (*lines_)[static_cast<size_t>(pos)] : cutHere;
 
-  if (!list.empty()) {
+  if (line.heat) {
     for (auto& row : s_.HeatLineup) row.fill(0);
     s_.HeatSize = 0;
     s_.HeatTitle.clear();
-    if (!title.empty() && ReadLineNumber(title) == 0) {
-      s_.HeatTitle.assign(title);  // into the title's own storage
-      if (CharCount(title) > kTitleLength) s_.HeatTitle = FirstChars(title, kTitleLength);
-    }
-
-    LineFields entries(list, ',');
-    for (int i = 1; i <= kMaxSlots; ++i)
-      if (const std::string_view entry = entries.Next(); !entry.empty()) StageEntry(entry);
+    if (line.titled) s_.HeatTitle.assign(line.title);  // into the title's own storage
+    for (int i = 0; i < line.entryCount; ++i) StageEntry(line.entries[static_cast<size_t>(i)]);
 
     const bool runnable = s_.HeatSize > 1 && s_.HeatNo < kMaxHeats;
     if (runnable && s_.MtgState == 1) {
@@ -104,29 +88,28 @@ void Engine::RunHeatLine() {
   s_.LastScriptPos = s_.ScriptPos;
 }
 
-void Engine::StageEntry(std::string_view entry) {
-  const char first = UpperAt(entry, 0);
-  const char second = UpperAt(entry, 1);
+void Engine::StageEntry(const CutEntry& entry) {
+  const char first = entry.upper[0];
+  const char second = entry.upper[1];
   Slot slot;
 
   if (const int g = GroupOfLetter(s_, first); g != 0) {
     if (IsRowLetter(second))
-      slot = GroupRow(s_, g, second, ReadLineNumber(From(entry, 2)), false);
+      slot = GroupRow(s_, g, second, entry.numberFrom[2], false);
     else
-      slot = GroupRow(s_, g, 'n', ReadLineNumber(From(entry, 1)), false);
+      slot = GroupRow(s_, g, 'n', entry.numberFrom[1], false);
   } else if (first == 'S' && GroupOfLetter(s_, second) != 0) {
     // The team now placed L-th: S L n and S L N/R/S/T n.
     const int team = s_.TeamOrder[GroupOfLetter(s_, second)];
-    const char third = UpperAt(entry, 2);
+    const char third = entry.upper[2];
     if (IsRowLetter(third))
-      slot = GroupRow(s_, team, third, ReadLineNumber(From(entry, 3)), true);
+      slot = GroupRow(s_, team, third, entry.numberFrom[3], true);
     else
-      slot = GroupRow(s_, team, 'n', ReadLineNumber(From(entry, 2)), true);
+      slot = GroupRow(s_, team, 'n', entry.numberFrom[2], true);
   } else if (first == 'S' || first == 'T') {
     // A ranking place p (one group), or place p of programme heat h.
-    LineFields numbers(From(entry, 1), '.');
-    const double p = ReadLineNumber(numbers.Next());
-    const double h = ReadLineNumber(numbers.Next());
+    const double p = entry.place;
+    const double h = entry.heat;
     if (h == 0) {
       if (p > 0 && p <= s_.NumRiders && s_.NumGroups == 1) {
         const int place = Round16(p);
@@ -148,7 +131,7 @@ void Engine::StageEntry(std::string_view entry) {
       }
     }
   } else if (first == 'R') {
-    const double n = ReadLineNumber(From(entry, 1));
+    const double n = entry.numberFrom[1];
     if (s_.NumGroups == 1 && n >= 0 && n <= s_.NumRiders) {
       slot.accepted = true;
       slot.rider = s_.AvgeOrder[Round16(n)];
@@ -156,7 +139,7 @@ void Engine::StageEntry(std::string_view entry) {
   } else {
     // A rider number; with several groups it counts from the end of the last group. An entry
     // that reads 0 there names nobody and is ignored.
-    const double n = ReadLineNumber(entry);
+    const double n = entry.numberFrom[0];
     if (s_.NumGroups == 1) {
       if (n >= 0 && n <= kMaxRiderNo) {
         slot.accepted = true;

@@ -18,15 +18,24 @@ void Engine::RunScript() {
   struct InScript {
     bool& flag;
     bool was;
-    ~InScript() { flag = was; }
-  } inScript{inScript_, inScript_};
+    const std::vector<CutLine>*& lines;
+    const std::vector<CutLine>* linesWere;
+    ~InScript() {
+      flag = was;
+      lines = linesWere;
+    }
+  } inScript{inScript_, inScript_, lines_, lines_};
   inScript_ = true;
+  lines_ = &scriptLines_.For(s_.Script);
   // ScriptPos is a 16-bit number: a script longer than it can count ends at its 32767th line.
   const int last = std::min<int>(static_cast<int>(s_.Script.size()) - 1, INT16_MAX);
   do {
     if (s_.RunoffsPending < 1) {
       const int p = s_.ScriptPos;
-      if (!RunDirective(p >= 1 && p <= last ? std::string_view(s_.Script[p]) : std::string_view()))
+      const bool inRange = p >= 1 && p <= last;
+      const bool mayBeDirective = !inRange || (*lines_)[static_cast<size_t>(p)].mayBeDirective;
+      if (!mayBeDirective ||
+          !RunDirective(inRange ? std::string_view(s_.Script[p]) : std::string_view()))
         RunHeatLine();
     } else {
       RunRunoff();
@@ -54,32 +63,7 @@ void Engine::RunScript() {
   } while (s_.MtgState <= 1);
 }
 
-namespace {
-
-// True when the line's word (its text up to the first "-", trimmed) may be a directive's: a word
-// holding a ":" (a heat line's title) or longer than the longest directive never is. Heat lines,
-// the most of a script, are told apart after their title instead of after their whole line.
-bool MayBeDirective(std::string_view line) {
-  constexpr size_t kLongestWord = 15;  // RANKRIDERSCORES
-  size_t letters = 0, spaces = 0;
-  for (const char c : line) {
-    if (c == '-') return true;
-    if (c == ':') return false;
-    if (c == ' ') {
-      ++spaces;
-      continue;
-    }
-    if (letters > 0) letters += spaces;  // spaces inside the word count, trailing ones do not
-    spaces = 0;
-    if (++letters > kLongestWord) return false;
-  }
-  return true;
-}
-
-}  // namespace
-
 bool Engine::RunDirective(std::string_view line) {
-  if (!MayBeDirective(line)) return false;
   LineFields fields(line, '-');
   const std::string_view word = fields.Next();
   const std::string_view argument = fields.Next();

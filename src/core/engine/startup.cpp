@@ -2,25 +2,17 @@
 // replacement taken out of the racing) and scratch races outside the programme.
 
 #include "engine/engine.h"
+#include "results/rankings.h"
 
 namespace tarvolo {
 namespace {
 
-// Sorts positions first..last of group t's average order by falling average; neighbours are
-// exchanged until a pass exchanges nothing, so equal averages keep their order.
+// Sorts positions first..last of group t's average order by falling average, as passes that
+// exchange neighbours until a pass exchanges nothing would: equal averages keep their order.
 void SortByAverage(MeetingState& s, int t, int first, int last) {
-  bool exchanged = true;
-  while (exchanged) {
-    exchanged = false;
-    for (int k = first; k < last; ++k) {
-      int16_t& upper = s.AvgeOrder[s.RiderNum(t, k)];
-      int16_t& lower = s.AvgeOrder[s.RiderNum(t, k + 1)];
-      if (s.RiderAvge[upper] < s.RiderAvge[lower]) {
-        std::swap(upper, lower);
-        exchanged = true;
-      }
-    }
-  }
+  if (last <= first) return;
+  SortByPasses(&s.AvgeOrder[s.RiderNum(t, first)], last - first + 1,
+               [&](int b, int a) { return s.RiderAvge[b] > s.RiderAvge[a]; });
 }
 
 // Restores a value when the scope ends, also when an error leaves it.

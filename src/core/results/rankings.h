@@ -38,20 +38,17 @@ inline bool RiderAboveByCountback(const MeetingState& s, int b, int a) {
 // programme play no part.
 bool TeamAbove(const MeetingState& s, int b, int a);
 
-// Orders order[0..count-1] by repeated passes that exchange two neighbours when the second
-// ranks above the first, until a pass exchanges nothing; equals keep their order.
+// Orders order[0..count-1] as repeated passes that exchange two neighbours when the second ranks
+// above the first would, until a pass exchanged nothing: equals keep their order. For a ranking
+// (an ordering of its competitors) that order is the one stable order, which an insertion sort
+// reaches with far fewer comparisons.
 template <class Above>
 void SortByPasses(int16_t* order, int count, Above above) {
-  for (bool exchanged = true; exchanged;) {
-    exchanged = false;
-    for (int j = 0; j + 1 < count; ++j) {
-      if (above(order[j + 1], order[j])) {
-        const int16_t first = order[j];
-        order[j] = order[j + 1];
-        order[j + 1] = first;
-        exchanged = true;
-      }
-    }
+  for (int i = 1; i < count; ++i) {
+    const int16_t item = order[i];
+    int j = i;
+    for (; j > 0 && above(item, order[j - 1]); --j) order[j] = order[j - 1];
+    order[j] = item;
   }
 }
 

@@ -404,8 +404,8 @@ void MainWindow::LoadUserSettings() {
   const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
   ScreenTwips twips;
   if (screen) {
-    twips.Width = PixelsToTwips(screen->availableGeometry().width());
-    twips.Height = PixelsToTwips(screen->availableGeometry().height());
+    twips.Width = PixelsToTwips(screen->geometry().width());
+    twips.Height = PixelsToTwips(screen->geometry().height());
   }
   const LoadedSettings loaded =
       LoadSettings(*settings_, state_, twips, platform::DecimalSeparator());

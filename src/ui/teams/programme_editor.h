@@ -128,6 +128,7 @@ class frmProgEditor : public QDialog {
   QLabel* panelReplacement_ = nullptr;
 
   QAction* mnuMStart_ = nullptr;
+  QAction* mnuMPredict_ = nullptr;
   QAction* mnuMClose_ = nullptr;
   QMenu* mnuEdit_ = nullptr;
   QAction* mnuECut_ = nullptr;

@@ -18,6 +18,7 @@
 #include "ui/config/players_dialog.h"
 #include "ui/config/regulations_dialog.h"
 #include "ui/config/start_grid_dialog.h"
+#include "ui/teams/predict_dialog.h"
 #include "ui/teams/programme_editor.h"
 
 namespace tarvolo::ui {
@@ -53,6 +54,9 @@ void frmProgEditor::BuildMenus() {
 
   QMenu* meeting = Menu(menuBar_, "mnuMeeting", "&Meeting");
   mnuMStart_ = Item(meeting, "mnuMStart", "&Start Racing   ", QKeySequence(Qt::CTRL | Qt::Key_R));
+  // Beyond racing it: the programme as entered raced many times by the computer.
+  mnuMPredict_ = Item(meeting, "mnuMPredict", "&Predict...", QKeySequence());
+  connect(mnuMPredict_, &QAction::triggered, this, [this] { ShowPredictDialog(this, state_); });
   meeting->addSeparator()->setObjectName("mnuMSep");
   mnuMClose_ = Item(meeting, "mnuMClose", "&Close", QKeySequence(Qt::CTRL | Qt::Key_W));
   connect(mnuMStart_, &QAction::triggered, this, &frmProgEditor::StartRacing);
@@ -122,6 +126,10 @@ void frmProgEditor::BuildMenus() {
 
 void frmProgEditor::RenderMenus() {
   mnuMStart_->setEnabled(editor_.StartRacingEnabled());
+  // A prediction races a whole programme: not scratch races, nor the support competition.
+  const ProgrammeMode mode = editor_.Layout().mode;
+  mnuMPredict_->setVisible(mode != ProgrammeMode::ScratchRacing && mode != ProgrammeMode::Support);
+  mnuMPredict_->setEnabled(editor_.StartRacingEnabled());
   const bool options = editor_.OptionsEnabled();
   mnuORegulations_->setEnabled(options);
   mnuOStartGrid_->setEnabled(options);
