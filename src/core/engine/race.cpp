@@ -77,7 +77,6 @@ void Engine::RunHeat() {
 
 void Engine::PrepareStart(SlotProgress& progress) {
   const int n = s_.HeatSize;
-  const float half = static_cast<float>(s_.HeatSize) / 2.0f;
   for (s_.CurSlot = 1; s_.CurSlot <= n; ++s_.CurSlot) {
     const int slot = s_.CurSlot;
     KeepRiderNumber(s_.HeatLineup[slot][1]);  // the heat manager may have filled the slot
@@ -101,7 +100,8 @@ void Engine::PrepareStart(SlotProgress& progress) {
         if (ReservesForStartingOffence(s_.CurResUse)) ReplaceAfterIncident(r);
       } else {
         code = kFinished;
-        if ((s_.CurStartGrid == 1 && slot <= half) || (s_.CurStartGrid == 2 && slot > half))
+        const bool innerHalf = 2 * slot <= n;  // gates 1 to half the heat size
+        if ((s_.CurStartGrid == 1 && innerHalf) || (s_.CurStartGrid == 2 && !innerHalf))
           progress[slot] += 0.125f;
       }
     } else if (code == kNoRide) {

@@ -186,5 +186,25 @@ TEST(Scoring, StatusLineNamesEveryRiderWithTheMarksOfNonFinishers) {
   EXPECT_EQ(s.NameWidth, 37);  // wider than the 30 it starts with
 }
 
+// The report's name width counts characters: a letter beyond ASCII (two bytes here) counts
+// once wherever it stands in a name of any length.
+TEST(Scoring, NameWidthCountsCharactersOfNamesOfEveryLength) {
+  for (size_t length = 1; length <= 20; ++length) {
+    for (size_t at = 0; at <= length; ++at) {  // at == length: plain ASCII
+      SCOPED_TRACE(testing::Message() << length << " characters, accent at " << at);
+      std::string name;
+      for (size_t i = 0; i < length; ++i) name += i == at ? "\xC3\xA9" : "a";
+      MeetingState s = LeagueHeat({1, 8, 2, 9});
+      s.RiderName[1] = name;
+      s.RiderName[8] = "Green";
+      s.RiderName[2] = "Black";
+      s.RiderName[9] = "White";
+      test::ScriptedHost host;
+      RunHeat(s, host);
+      EXPECT_EQ(s.HeatResult[1][0][1], static_cast<int>(length + 2 + 3 * (5 + 2)));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tarvolo
