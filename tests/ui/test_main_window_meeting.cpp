@@ -2,8 +2,10 @@
 // across a restart and the window's placement.
 #include <QAbstractButton>
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -183,6 +185,21 @@ class MainWindowMeetingTest : public QObject {
     window.OfferRecovery();
     QVERIFY(!asked);
     QVERIFY(QFile::exists(MainWindow::RecoveryFilePath()));
+    window.close();
+  }
+
+  void aCrashCopyOutlivesAMeetingOpenedAtStartUntilTheUserAnswers() {
+    tarvolo::MemorySettingsStore store;
+    QFile::remove(MainWindow::RecoveryFilePath());
+    // The crashed session left a finished league match (15 heats) behind.
+    QDir().mkpath(QFileInfo(MainWindow::RecoveryFilePath()).path());
+    QVERIFY(QFile::copy(SavedLeagueMatch(), MainWindow::RecoveryFilePath()));
+    MainWindow window(&store);
+    // A paused meeting named on the command line opens first and must not overwrite the copy.
+    QVERIFY(window.ResumeFrom(QString(TARVOLO_TEST_DATA) + "/meetings/league_paused_heat7.mtg"));
+    AnswerNextMessageBox(QMessageBox::Yes);
+    window.OfferRecovery();
+    QCOMPARE(window.State().HeatNo, static_cast<int16_t>(15));
     window.close();
   }
 

@@ -462,7 +462,8 @@ void MainWindow::mnuVPrefs_Click() {
 QString MainWindow::RecoveryFilePath() { return platform::SettingsFolder() + "/recovery.mtg"; }
 
 void MainWindow::WriteRecoveryFile() {
-  if (!settings_ || state_.HeatNo == 0) return;
+  // A copy left by a crash is kept until the user has been asked about it.
+  if (!settings_ || state_.HeatNo == 0 || recoveryAtStart_) return;
   QDir().mkpath(platform::SettingsFolder());
   // The recovery copy is a convenience: a failure to write it must not stop the meeting.
   try {
