@@ -79,7 +79,7 @@ class MainWindowMeetingTest : public QObject {
     QVERIFY(window.ResumeFrom(SavedLeagueMatch()));
     const QString before = window.Results()->toPlainText();
     QString shown;
-    QTimer::singleShot(0, [&shown] {
+    QTimer::singleShot(0, &window, [&shown] {
       for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* box = qobject_cast<QMessageBox*>(w)) {
           shown = box->text();
@@ -175,7 +175,7 @@ class MainWindowMeetingTest : public QObject {
     QVERIFY(window.ResumeFrom(SavedLeagueMatch()));
     QVERIFY(QFile::exists(MainWindow::RecoveryFilePath()));
     bool asked = false;
-    QTimer::singleShot(0, [&asked] {
+    QTimer::singleShot(0, &window, [&asked] {
       for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* box = qobject_cast<QMessageBox*>(w)) {
           asked = true;
