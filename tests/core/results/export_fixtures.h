@@ -5,19 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "config/new_meeting_reset.h"
-#include "config/rider_groups.h"
-#include "config/script_loader.h"
-#include "config/start_racing.h"
-#include "engine/engine.h"
-#include "engine/headless_host.h"
+#include "support/league_match.h"
 
 namespace tarvolo::fixtures {
 
 inline MeetingState RacedLeagueMatch(uint64_t seed) {
-  MeetingState s;
-  ResetForNewMeeting(s);
-  LoadCompetition(s, std::string(TARVOLO_SOURCE_DIR) + "/data/Scripts/League.cfg");
+  MeetingState s = testing::LeagueMatchToEnter();
   s.MtgDate = "21/06/2027";
   s.MtgVenue = "Rose & Crown Stadium";
   s.MtgTitle = "Knock-Out <Cup> \"Final\"";
@@ -31,12 +24,7 @@ inline MeetingState RacedLeagueMatch(uint64_t seed) {
       s.RiderName[r] = team == 1 ? names[n - 1] : "Bee " + std::to_string(n);
       s.RiderAvge[r] = 0.45f + 0.06f * static_cast<float>(n % 4);
     }
-  BuildRiderGroups(s);
-  s.MtgState = -1;
-  HeadlessHost host;
-  Random random(seed);
-  Engine engine(s, host, random);
-  StartRacing(engine);
+  testing::RaceToTheEnd(s, seed);
   return s;
 }
 

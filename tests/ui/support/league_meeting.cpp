@@ -2,19 +2,12 @@
 
 #include <string>
 
-#include "config/new_meeting_reset.h"
-#include "config/rider_groups.h"
-#include "config/script_loader.h"
-#include "config/start_racing.h"
-#include "engine/engine.h"
-#include "engine/headless_host.h"
+#include "support/league_match.h"
 
 namespace tarvolo::testing {
 
 MeetingState FinishedLeagueMatch(unsigned seed) {
-  MeetingState s;
-  ResetForNewMeeting(s);
-  LoadCompetition(s, std::string(TARVOLO_SOURCE_DIR) + "/data/Scripts/League.cfg");
+  MeetingState s = LeagueMatchToEnter();
   s.MtgDate = "07/05/1998";
   s.MtgVenue = "Town Park";
   s.GroupTitle[1] = "ALPHA";
@@ -25,12 +18,7 @@ MeetingState FinishedLeagueMatch(unsigned seed) {
       s.RiderName[r] = std::string(team == 1 ? "Home " : "Away ") + std::to_string(n);
       s.RiderAvge[r] = 0.4f + 0.05f * static_cast<float>(n % 5);
     }
-  BuildRiderGroups(s);
-  s.MtgState = -1;
-  HeadlessHost host;
-  Random random(seed);
-  Engine engine(s, host, random);
-  StartRacing(engine);
+  RaceToTheEnd(s, seed);
   return s;
 }
 
