@@ -62,13 +62,22 @@ class Engine {
  private:
   // Interpreter: one directive; false when the word names no directive.
   bool RunDirective(std::string_view line);
-  // Heat lines: one entry of the entry list, into the next slot when accepted.
+  // Heat lines: a line cut up, staged and raced; one entry of its entry list, into the next
+  // slot when accepted.
+  void RunCutHeatLine(const CutLine& line);
   void StageEntry(const CutEntry& entry);
 
   // Race: one start (pass and laps); true when an exclusion in laps 1..3 calls for a re-run.
   void PrepareStart(SlotProgress& progress);
   void ReplaceAfterIncident(int rider);
   bool RunLaps(SlotProgress& progress);
+  template <class Draws>
+  bool RunLapsWith(SlotProgress& progress, Draws& draws);
+  struct LapThreshold {
+    float average, retires, falls;
+  };
+  using LapThresholds = std::array<LapThreshold, kMaxSlots + 1>;
+  void ReadLapThresholds(LapThresholds& rider) const;
   // Points slotCodes_ at the open ride of every slot's rider (riders stay put after the pass).
   void PointSlotCodes();
   void OrderFinish(const SlotProgress& progress, SlotPlaces& place);
@@ -98,6 +107,7 @@ class Engine {
   // script, so RunScript reads them once for all its heats.
   struct MarkText {
     uint8_t size = 0;
+    uint16_t head = 0;            // the first two bytes of the text and its terminator
     std::array<char, 15> text{};  // marks are short; a longer one is read again every time
   };
   std::array<MarkText, 18> markText_{};

@@ -66,26 +66,27 @@ void Engine::RunHeatLine() {
   const int pos = s_.ScriptPos;
   const bool inRange = pos >= 1 && pos < static_cast<int>(s_.Script.size());
   // Walking the script, the line is already cut; called on its own, it is cut here.
-  const bool cutAlready = inRange && lines_ != nullptr && pos < static_cast<int>(lines_->size());
-  const CutLine cutHere =
-      cutAlready ? CutLine{} : CutScript::Cut(inRange ? s_.Script[pos] : std::string_view());
-  const CutLine& line = cutAlready ? (*lines_)[static_cast<size_t>(pos)] : cutHere;
-
-  if (line.heat) {
-    for (auto& row : s_.HeatLineup) row.fill(0);
-    s_.HeatSize = 0;
-    s_.HeatTitle.clear();
-    if (line.titled) s_.HeatTitle.assign(line.title);  // into the title's own storage
-    for (int i = 0; i < line.entryCount; ++i) StageEntry(line.entries[static_cast<size_t>(i)]);
-
-    const bool runnable = s_.HeatSize > 1 && s_.HeatNo < kMaxHeats;
-    if (runnable && s_.MtgState == 1) {
-      s_.MtgState = 2;  // step mode: staged, waiting for Continue
-    } else if (runnable) {
-      RunHeat();
-    }
-  }
+  if (inRange && lines_ != nullptr && pos < static_cast<int>(lines_->size()))
+    RunCutHeatLine((*lines_)[static_cast<size_t>(pos)]);
+  else
+    RunCutHeatLine(CutScript::Cut(inRange ? s_.Script[pos] : std::string_view()));
   s_.LastScriptPos = s_.ScriptPos;
+}
+
+void Engine::RunCutHeatLine(const CutLine& line) {
+  if (!line.heat) return;
+  for (auto& row : s_.HeatLineup) row.fill(0);
+  s_.HeatSize = 0;
+  s_.HeatTitle.clear();
+  if (line.titled) s_.HeatTitle.assign(line.title);  // into the title's own storage
+  for (int i = 0; i < line.entryCount; ++i) StageEntry(line.entries[static_cast<size_t>(i)]);
+
+  const bool runnable = s_.HeatSize > 1 && s_.HeatNo < kMaxHeats;
+  if (runnable && s_.MtgState == 1) {
+    s_.MtgState = 2;  // step mode: staged, waiting for Continue
+  } else if (runnable) {
+    RunHeat();
+  }
 }
 
 void Engine::StageEntry(const CutEntry& entry) {

@@ -16,8 +16,10 @@ bool ReservesForInjury(int use) { return use == 0 || use == 1 || use == 4 || use
 bool ReservesForTimeExclusion(int use) { return use == 0 || use == 2 || use == 4 || use == 6; }
 bool ReservesForStartingOffence(int use) { return use == 0 || use == 3 || use == 5 || use == 6; }
 
-int DrawInt(Random& random, int range, int offset) {
-  return static_cast<int>(std::floor(random.Uniform() * range + offset));
+// floor(u * range + offset) for u in [0, 1); the value is never negative, so truncation is
+// the floor.
+int DrawInt(Random& random, int range, unsigned offset) {
+  return static_cast<int>(random.Uniform() * range + offset);
 }
 
 // Order among riders who did not finish: those who started the final run and failed, then
@@ -128,32 +130,82 @@ void Engine::PointSlotCodes() {
   }
 }
 
+// Draws for the laps. A seeded generator lends its state to the loop by value, so that the
+// laps keep it in registers; it goes back to the generator whenever a fall needs the engine's
+// own draws. A scripted generator is drawn from directly.
+class SeededLapDraws {
+ public:
+  explicit SeededLapDraws(Random& random) : random_(random), stream_(random.TakeStream()) {}
+  double Uniform() { return stream_.Uniform(); }
+  void Park() { random_.GiveBack(stream_); }
+  void Resume() { stream_ = random_.TakeStream(); }
+
+ private:
+  Random& random_;
+  Random::Stream stream_;
+};
+
+class ScriptedLapDraws {
+ public:
+  explicit ScriptedLapDraws(Random& random) : random_(random) {}
+  double Uniform() { return random_.Uniform(); }
+  void Park() {}
+  void Resume() {}
+
+ private:
+  Random& random_;
+};
+
 bool Engine::RunLaps(SlotProgress& progress) {
+  if (random_.IsScripted()) {
+    ScriptedLapDraws draws(random_);
+    return RunLapsWith(progress, draws);
+  }
+  SeededLapDraws draws(random_);
+  return RunLapsWith(progress, draws);
+}
+
+void Engine::ReadLapThresholds(LapThresholds& rider) const {
+  for (int slot = 1; slot <= s_.HeatSize; ++slot) {
+    const float average = s_.RiderAvge[s_.HeatLineup[slot][1]];
+    rider[slot].average = average;
+    rider[slot].retires = static_cast<float>(average * 0.00375);
+    rider[slot].falls = static_cast<float>(average * 0.00375 + 0.00375);
+  }
+}
+
+// A lap's draw x, scaled by the rider's average, below `retires` means an engine failure;
+// up to `falls` a fall or exclusion; above it the rider makes x of progress.
+// Whichever way it ends, the generator holds every draw made when it returns.
+template <class Draws>
+bool Engine::RunLapsWith(SlotProgress& progress, Draws& draws) {
   const int size = s_.HeatSize;
+  LapThresholds rider;
+  ReadLapThresholds(rider);
   for (int lap = 1; lap <= 4; ++lap) {
     for (int slot = 1; slot <= size; ++slot) {
       int16_t& code = *slotCodes_[slot];
       if (code != kFinished) continue;
-      const int r = s_.HeatLineup[slot][1];
-      const float average = s_.RiderAvge[r];
-      const auto x = static_cast<float>(random_.Uniform() * average);
-      const auto lo = static_cast<float>(average * 0.00375);
-      const auto hi = static_cast<float>(average * 0.00375 + 0.00375);
-      if (lo > x) {
+      const auto x = static_cast<float>(draws.Uniform() * rider[slot].average);
+      if (rider[slot].retires > x) {
         code = kRetired;
         progress[slot] = 0;
-      } else if (x <= hi) {
+      } else if (x <= rider[slot].falls) {
+        draws.Park();
         const int m = DrawInt(random_, 100, 1);
         code = m <= 40 ? kFell : (m <= 85 ? kFellExcluded : kOtherExclusion);
         const bool rerun = code != kFell && lap < 4;
         progress[slot] = 0;
         ResolveFall(progress, slot, lap);
         if (rerun) return true;  // the race is stopped and started again
+        draws.Resume();
+        ReadLapThresholds(rider);  // a fall may have injured riders still in the race
       } else {
         progress[slot] += x;
       }
     }
   }
+  draws.Park();
   return false;
 }
 

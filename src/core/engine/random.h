@@ -32,7 +32,29 @@ class Random {
   double Uniform() {
     if (scripted_) [[unlikely]]
       return NextScripted();
-    return static_cast<double>(Next() >> 11) * 0x1.0p-53;
+    return ToUniform(Next(state_));
+  }
+
+  bool IsScripted() const { return scripted_; }
+
+  // The seeded generator's state held by value, so that a tight loop keeps it in registers
+  // instead of loading and storing it at every draw. Take it, draw from it, and give it back
+  // before anything else draws from this generator.
+  class Stream {
+   public:
+    double Uniform() { return ToUniform(Next(state_)); }
+
+   private:
+    friend class Random;
+    uint64_t state_[4];
+  };
+  Stream TakeStream() const {
+    Stream stream;
+    for (int i = 0; i < 4; ++i) stream.state_[i] = state_[i];
+    return stream;
+  }
+  void GiveBack(const Stream& stream) {
+    for (int i = 0; i < 4; ++i) state_[i] = stream.state_[i];
   }
 
   // Number of values drawn so far from a scripted list (tests check a race used what it should).
@@ -46,15 +68,16 @@ class Random {
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
     return z ^ (z >> 31);
   }
-  uint64_t Next() {
-    const uint64_t result = Rotl(state_[1] * 5, 7) * 9;
-    const uint64_t t = state_[1] << 17;
-    state_[2] ^= state_[0];
-    state_[3] ^= state_[1];
-    state_[1] ^= state_[2];
-    state_[0] ^= state_[3];
-    state_[2] ^= t;
-    state_[3] = Rotl(state_[3], 45);
+  static double ToUniform(uint64_t bits) { return static_cast<double>(bits >> 11) * 0x1.0p-53; }
+  static uint64_t Next(uint64_t (&state)[4]) {
+    const uint64_t result = Rotl(state[1] * 5, 7) * 9;
+    const uint64_t t = state[1] << 17;
+    state[2] ^= state[0];
+    state[3] ^= state[1];
+    state[1] ^= state[2];
+    state[0] ^= state[3];
+    state[2] ^= t;
+    state[3] = Rotl(state[3], 45);
     return result;
   }
   double NextScripted() {

@@ -72,9 +72,19 @@ void Engine::RefreshMarks() {
   for (int code = 0; code <= kLastCode; ++code) {
     const std::string& mark = s_.ProgMarking[code];
     MarkText& known = markText_[code];
-    if (marksRead_ && known.size == mark.size() && SameMark(known.text, mark)) continue;
-    known.size = static_cast<uint8_t>(mark.size() <= known.text.size() ? mark.size() : 255);
-    std::copy_n(mark.begin(), std::min(mark.size(), known.text.size()), known.text.begin());
+    const size_t size = mark.size();
+    if (marksRead_ && known.size == size) {
+      if (size == 0) continue;
+      // Marks are a character or two: the first character and the next one (or the text's
+      // terminator) settle nearly every mark in one comparison.
+      uint16_t head;
+      std::memcpy(&head, mark.c_str(), 2);
+      if (head == known.head && (size <= 2 || SameMark(known.text, mark))) continue;
+    }
+    known.size = static_cast<uint8_t>(size <= known.text.size() ? size : 255);
+    known.head = 0;
+    if (size > 0) std::memcpy(&known.head, mark.c_str(), 2);
+    std::copy_n(mark.begin(), std::min(size, known.text.size()), known.text.begin());
     const double points = ReadNumber(mark);
     markPoints_[code] = points;
     markWhole_[code] = points >= INT16_MIN && points <= INT16_MAX &&
@@ -120,10 +130,16 @@ void Engine::RecordHeat(const SlotPlaces& place) {
     s_.ProgHeats[k] = static_cast<int16_t>(h);
   }
 
+  // The heat's settings, read once: the stores below are 16-bit, like them, and would
+  // otherwise make every one of them be read again for every slot.
+  const int size = s_.HeatSize;
+  const bool scoring = s_.Scoring == 1;
+  const bool creditsTeamMates = s_.TmScoring == 1;
   auto& result = s_.HeatResult[h];
-  for (int slot = 1; slot <= s_.HeatSize; ++slot) {
+  int nameWidth = result[0][1];
+  int named = result[0][2];
+  for (int slot = 1; slot <= size; ++slot) {
     const int r = s_.HeatLineup[slot][1];
-    const int k = ComingRide(s_, r);
     // The dummy rider of an empty slot is re-judged at every slot of the pass; it is always
     // a non-starter.
     const int c = r == 0 ? int{kNonStarter} : *slotCodes_[slot];
@@ -136,22 +152,26 @@ void Engine::RecordHeat(const SlotPlaces& place) {
     if (!s_.RiderName[r].empty()) {
       int length = NameLength(s_.RiderName[r]) + 2;
       if (c < kFinished) length += NameLength(s_.ProgMarking[c]) + 3;
-      result[0][1] = Add16(result[0][1], length);
-      result[0][2] = Add16(result[0][2], 1);
+      nameWidth = Add16(nameWidth, length);
+      named = Add16(named, 1);
     }
-    if (s_.Scoring != 1) continue;
+    if (!scoring) continue;
     if (c > kFinished) {
-      s_.RideCode(r, 0) = AddMark(s_.RideCode(r, 0), c);
-      s_.MaxRiderPts = Larger(s_.MaxRiderPts, s_.RideCode(r, 0));
+      int16_t& points = s_.RideCode(r, 0);
+      points = AddMark(points, c);
+      s_.MaxRiderPts = Larger(s_.MaxRiderPts, points);
     }
     // The winner of a heat who could not be credited with a team-mate behind him.
-    if (p == 1 && s_.TmScoring == 1 && c >= 10 && c <= s_.HeatSize + 7) s_.RideBonus(r, k) = 1;
+    if (p == 1 && creditsTeamMates && c >= 10 && c <= size + 7)
+      s_.RideBonus(r, ComingRide(s_, r)) = 1;
     if (const int column = CountbackColumn(c); column != 0) {
       s_.RiderCountback[r][column] = Add16(s_.RiderCountback[r][column], 1);
       auto& team = s_.TeamCountback[s_.RiderGroup[r]][column];
       team = Add16(team, 1);
     }
   }
+  result[0][1] = static_cast<int16_t>(nameWidth);
+  result[0][2] = static_cast<int16_t>(named);
 
   RecordRides();
 
@@ -166,29 +186,31 @@ void Engine::RecordHeat(const SlotPlaces& place) {
 }
 
 void Engine::RecordRides() {
+  const bool scoring = s_.Scoring == 1;
   for (uint64_t riders = heatRiders_ & ~uint64_t{1}; riders != 0; riders &= riders - 1) {
     const int r = std::countr_zero(riders);
     const int k = ComingRide(s_, r);
     const int code = s_.RideCode(r, k);
-    const bool replaced = s_.RideReplaced(r, k) == 1;
-    if (s_.Scoring == 1 && code == kNoRide) {
-      s_.RideReplaced(r, k) = 0;  // not in the heat: nothing may linger in his next ride
+    int16_t& replacedMark = s_.RideReplaced(r, k);
+    const bool replaced = replacedMark == 1;
+    if (scoring && code == kNoRide) {
+      replacedMark = 0;  // not in the heat: nothing may linger in his next ride
       continue;
     }
-    if (s_.Scoring == 1 && !(code == kNonStarter && replaced)) {
-      ++s_.RiderRides[r];
+    if (scoring && !(code == kNonStarter && replaced)) {
+      const int16_t rides = ++s_.RiderRides[r];
       if (!replaced) s_.RideReplaced(r, 0) = Add16(s_.RideReplaced(r, 0), 1);
-      if (s_.RiderRides[r] > s_.MaxRides) {
-        s_.MaxRides = s_.RiderRides[r];
-        s_.RideCode.Grow(s_.MaxRides + 2);
-        s_.RideBonus.Grow(s_.MaxRides + 2);
-        s_.RideReplaced.Grow(s_.MaxRides + 2);
+      if (rides > s_.MaxRides) {
+        s_.MaxRides = rides;
+        s_.RideCode.Grow(rides + 2);
+        s_.RideBonus.Grow(rides + 2);
+        s_.RideReplaced.Grow(rides + 2);
       }
-      s_.MaxRidesTaken = Larger(s_.MaxRidesTaken, s_.RiderRides[r]);
+      s_.MaxRidesTaken = Larger(s_.MaxRidesTaken, rides);
     } else {
       // Scoring off, or a non-starter whose ride went to a substitute: no ride is recorded.
       s_.RideCode(r, k) = kNoRide;
-      s_.RideReplaced(r, k) = 0;
+      replacedMark = 0;
       s_.RideBonus(r, k) = 0;
     }
   }
@@ -196,43 +218,49 @@ void Engine::RecordRides() {
 
 void Engine::AwardBonusPoints() {
   const auto& result = s_.HeatResult[s_.HeatNo];
+  const int size = s_.HeatSize;
   const int ownRiders = s_.NumTeams * s_.NumRiders;
-  for (int i = 1; i <= s_.HeatSize - 1; ++i) {
+  for (int i = 1; i <= size - 1; ++i) {
     const int ri = result[i][1];
     const int ci = result[i][2];
-    for (int j = i + 1; j <= s_.HeatSize; ++j) {
+    for (int j = i + 1; j <= size; ++j) {
       const int rj = result[j][1];
       const int cj = result[j][2];
       if (s_.RiderGroup[rj] != s_.RiderGroup[ri] || cj <= kFinished || rj > ownRiders) break;
       const int k = s_.RiderRides[rj];
       const int16_t difference = MarkDifference(ci, cj);
       s_.RideBonus(rj, k) = difference;
-      s_.RideBonus(rj, 0) = Add16(s_.RideBonus(rj, 0), difference);
-      s_.MaxRiderBonus = Larger(s_.MaxRiderBonus, s_.RideBonus(rj, 0));
+      int16_t& total = s_.RideBonus(rj, 0);
+      total = Add16(total, difference);
+      s_.MaxRiderBonus = Larger(s_.MaxRiderBonus, total);
     }
   }
 }
 
 void Engine::ScoreTeams() {
   const int h = s_.HeatNo;
+  const int size = s_.HeatSize;
+  const int teams = s_.NumTeams;
+  const bool bonusBeats = s_.BonusPts == 2;
   const auto& result = s_.HeatResult[h];
-  for (int i = 1; i <= s_.HeatSize; ++i) {
+  auto& scores = s_.HeatScores[h];
+  for (int i = 1; i <= size; ++i) {
     const int c = result[i][2];
     if (c < kFinished) continue;
     const int r = result[i][1];
     const int t = s_.RiderGroup[r];
     if (t == 0) continue;  // a rider of no team scores for nobody
     int b = c;
-    if (s_.BonusPts == 2 && s_.RideBonus(r, s_.RiderRides[r]) > 0) ++b;  // one rider more beaten
-    if (s_.NumTeams == 2) {
-      s_.HeatScores[h][t + 2] = AddMark(s_.HeatScores[h][t + 2], b);
-      s_.MaxHeatScore = Larger(s_.MaxHeatScore, s_.HeatScores[h][t + 2]);
+    if (bonusBeats && s_.RideBonus(r, s_.RiderRides[r]) > 0) ++b;  // one rider more beaten
+    if (teams == 2) {
+      scores[t + 2] = AddMark(scores[t + 2], b);
+      s_.MaxHeatScore = Larger(s_.MaxHeatScore, scores[t + 2]);
     }
     s_.TeamPoints[t] = AddMark(s_.TeamPoints[t], b);
   }
-  if (s_.NumTeams <= 4) {
-    for (int t = 1; t <= s_.NumTeams; ++t) {
-      s_.HeatScores[h][t] = s_.TeamPoints[t];
+  if (teams <= 4) {
+    for (int t = 1; t <= teams; ++t) {
+      scores[t] = s_.TeamPoints[t];
       s_.MaxTeamTotal = Larger(s_.MaxTeamTotal, s_.TeamPoints[t]);
     }
   }

@@ -338,5 +338,36 @@ TEST(Race, WithdrawnRiderIsANonStarterWhoseRideCounts) {
   EXPECT_EQ(s.RiderAvge[2], 0.5f);
 }
 
+// The laps draw from a copy of the seeded generator's state and hand it back around every fall;
+// a heat raced from a seed must draw exactly what the same values handed out in order draw,
+// falls, injuries and re-runs included, and leave the generator where they end.
+TEST(Race, SeededHeatsDrawExactlyTheValuesOfTheirSeedThroughFallsAndReRuns) {
+  int falls = 0, exclusions = 0;
+  for (uint64_t seed = 1; seed <= 3000; ++seed) {
+    MeetingState seeded = LeagueState();
+    for (int r = 1; r <= 14; ++r) seeded.RiderAvge[r] = 0.05f + 0.02f * static_cast<float>(r);
+    test::StageLineup(seeded, {1, 8, 2, 9});
+    MeetingState scripted = seeded;
+
+    Random random(seed);
+    Random copy(seed);
+    std::vector<double> values(200);
+    for (double& v : values) v = copy.Uniform();
+    ScriptedHost seededHost, scriptedHost;
+    Engine(seeded, seededHost, random).RunHeat();
+    const size_t drawn = RunHeatWith(scripted, values, scriptedHost);
+
+    ASSERT_TRUE(seeded == scripted) << "seed " << seed;
+    ASSERT_EQ(random.Uniform(), values[drawn]) << "seed " << seed;
+    for (int p = 1; p <= 4; ++p) {
+      falls += Code(seeded, 1, p) == kFell;
+      exclusions += Code(seeded, 1, p) == kFellExcluded || Code(seeded, 1, p) == kOtherExclusion;
+    }
+  }
+  // The seeds cover falls and exclusions (most of them stopping the race), not only clean heats.
+  EXPECT_GT(falls, 20);
+  EXPECT_GT(exclusions, 20);
+}
+
 }  // namespace
 }  // namespace tarvolo
