@@ -11,6 +11,7 @@
 #include "engine/meeting_host.h"
 #include "engine/meeting_state.h"
 #include "engine/random.h"
+#include "engine/ride_codes.h"
 
 namespace tarvolo {
 
@@ -86,15 +87,25 @@ class Engine {
   void RecordHeat(const SlotPlaces& place);
   void RecordRides();
   void SendHeatStatus();
-  // Points that the mark of a ride code reads as, from the marks as RefreshMarks last read them.
+  // Points that the mark of a ride code reads as, from the marks as last read.
   double MarkPoints(int code) const { return code >= 0 && code <= 17 ? markPoints_[code] : 0; }
   // total plus the points of code's mark, rounded halves to even; an error beyond 16 bits.
   // Whole marks, the usual kind, are added as integers.
   int16_t AddMark(int16_t total, int code) const;
   // The points of mark a less those of mark b, as a 16-bit value.
   int16_t MarkDifference(int a, int b) const;
-  // Reads the points of every mark that changed since the last call.
+  // Reads the points of every mark that changed since it was last read.
   void RefreshMarks();
+  void RefreshMark(int code);
+  // Makes sure the mark of code is as last read, once a heat outside a script (inside one,
+  // RefreshMarks has read them all for every heat). RecordHeat checks every mark the heat
+  // scores with before it scores.
+  void CheckMark(int code) {
+    if (code >= 0 && code <= kLastCode && (marksChecked_ >> code & 1) == 0) {
+      RefreshMark(code);
+      marksChecked_ |= uint32_t{1} << code;
+    }
+  }
   // Ensures every rider's coming ride has a column in the ride records.
   void EnsureRideColumns();
 
@@ -104,19 +115,27 @@ class Engine {
   bool reportEnabled_ = true;
 
   // The marks as last read, and their points. The marks never change while a meeting runs a
-  // script, so RunScript reads them once for all its heats.
+  // script, so RunScript reads them once for all its heats; a heat run on its own reads only
+  // the marks it scores with.
   struct MarkText {
-    uint8_t size = 0;
-    uint16_t head = 0;            // the first two bytes of the text and its terminator
-    std::array<char, 15> text{};  // marks are short; a longer one is read again every time
+    static constexpr uint8_t kLong = 255;  // a mark too long to keep, read again every time
+    uint8_t size = kLong;                  // nothing read yet: no mark equals it
+    uint16_t head = 0;                     // the first two bytes of the text and its terminator
+    std::array<char, 15> text{};
   };
-  std::array<MarkText, 18> markText_{};
-  std::array<double, 18> markPoints_{};
+  static constexpr uint32_t kAllMarks = (uint32_t{1} << (kLastCode + 1)) - 1;
+  std::array<MarkText, kLastCode + 1> markText_{};
+  std::array<double, kLastCode + 1> markPoints_{};
   // Per code 0..18 (18, beyond the marks, is worth 0): whether its points are a whole number
   // within 16 bits, and that number.
-  std::array<bool, 19> markWhole_{};
-  std::array<int, 19> markInt_{};
-  bool marksRead_ = false;
+  std::array<bool, kLastCode + 2> markWhole_ = WholeBeyondTheMarks();
+  std::array<int, kLastCode + 2> markInt_{};
+  uint32_t marksChecked_ = 0;  // bit c: mark c is known to be as last read
+  static std::array<bool, kLastCode + 2> WholeBeyondTheMarks() {
+    std::array<bool, kLastCode + 2> whole{};
+    whole[kLastCode + 1] = true;
+    return whole;
+  }
   bool inScript_ = false;
   // Riders who stood in a slot during the pre-race pass of this heat (bit r for rider r): the
   // only riders whose coming ride the heat can have opened.

@@ -54,7 +54,7 @@ void Engine::RunHeat() {
     host_.ShowHeatManager(s_);
     if (s_.MtgState == 2) return;
   }
-  if (!inScript_) RefreshMarks();
+  if (!inScript_) marksChecked_ = 0;  // the marks are read again as the heat scores
   if (s_.HeatSize > kMaxSlots) s_.HeatSize = kMaxSlots;
   if (s_.HeatSize < 0) s_.HeatSize = 0;
   EnsureRideColumns();

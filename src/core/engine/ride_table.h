@@ -25,7 +25,8 @@ class RideTable {
     if (rideColumns <= columns_) return;
     std::vector<int16_t> wider(static_cast<size_t>(kRiders) * rideColumns, 0);
     for (int r = 0; r < kRiders; ++r)
-      for (int k = 0; k < columns_; ++k) wider[Index(r, k, rideColumns)] = values_[Index(r, k, columns_)];
+      for (int k = 0; k < columns_; ++k)
+        wider[Index(r, k, rideColumns)] = values_[Index(r, k, columns_)];
     values_.swap(wider);
     columns_ = rideColumns;
   }

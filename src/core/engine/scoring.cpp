@@ -69,31 +69,31 @@ int NameLength(const std::string& name) {
 }  // namespace
 
 void Engine::RefreshMarks() {
-  for (int code = 0; code <= kLastCode; ++code) {
-    const std::string& mark = s_.ProgMarking[code];
-    MarkText& known = markText_[code];
-    const size_t size = mark.size();
-    if (marksRead_ && known.size == size) {
-      if (size == 0) continue;
-      // Marks are a character or two: the first character and the next one (or the text's
-      // terminator) settle nearly every mark in one comparison.
-      uint16_t head;
-      std::memcpy(&head, mark.c_str(), 2);
-      if (head == known.head && (size <= 2 || SameMark(known.text, mark))) continue;
-    }
-    known.size = static_cast<uint8_t>(size <= known.text.size() ? size : 255);
-    known.head = 0;
-    if (size > 0) std::memcpy(&known.head, mark.c_str(), 2);
-    std::copy_n(mark.begin(), std::min(size, known.text.size()), known.text.begin());
-    const double points = ReadNumber(mark);
-    markPoints_[code] = points;
-    markWhole_[code] = points >= INT16_MIN && points <= INT16_MAX &&
-                       points == static_cast<double>(static_cast<int>(points));
-    markInt_[code] = markWhole_[code] ? static_cast<int>(points) : 0;
+  for (int code = 0; code <= kLastCode; ++code) RefreshMark(code);
+  marksChecked_ = kAllMarks;
+}
+
+void Engine::RefreshMark(int code) {
+  const std::string& mark = s_.ProgMarking[code];
+  MarkText& known = markText_[code];
+  const size_t size = mark.size();
+  if (known.size == size) {
+    if (size == 0) return;
+    // Marks are a character or two: the first character and the next one (or the text's
+    // terminator) settle nearly every mark in one comparison.
+    uint16_t head;
+    std::memcpy(&head, mark.c_str(), 2);
+    if (head == known.head && (size <= 2 || SameMark(known.text, mark))) return;
   }
-  markWhole_[kLastCode + 1] = true;
-  markInt_[kLastCode + 1] = 0;
-  marksRead_ = true;
+  known.size = static_cast<uint8_t>(size <= known.text.size() ? size : MarkText::kLong);
+  known.head = 0;
+  if (size > 0) std::memcpy(&known.head, mark.c_str(), 2);
+  std::copy_n(mark.begin(), std::min(size, known.text.size()), known.text.begin());
+  const double points = ReadNumber(mark);
+  markPoints_[code] = points;
+  markWhole_[code] = points >= INT16_MIN && points <= INT16_MAX &&
+                     points == static_cast<double>(static_cast<int>(points));
+  markInt_[code] = markWhole_[code] ? static_cast<int>(points) : 0;
 }
 
 int16_t Engine::AddMark(int16_t total, int code) const {
@@ -135,6 +135,15 @@ void Engine::RecordHeat(const SlotPlaces& place) {
   const int size = s_.HeatSize;
   const bool scoring = s_.Scoring == 1;
   const bool creditsTeamMates = s_.TmScoring == 1;
+  // A heat on its own reads the marks it scores with: its codes, and one more for a rider
+  // whose bonus point counts as one more rider beaten.
+  if (marksChecked_ != kAllMarks) {
+    for (int slot = 1; slot <= size; ++slot) {
+      const int c = s_.HeatLineup[slot][1] == 0 ? int{kNonStarter} : *slotCodes_[slot];
+      CheckMark(c);
+      CheckMark(c + 1);
+    }
+  }
   auto& result = s_.HeatResult[h];
   int nameWidth = result[0][1];
   int named = result[0][2];

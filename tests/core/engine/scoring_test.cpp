@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
+#include <string>
 #include <vector>
 
 #include "engine/engine.h"
@@ -10,6 +13,7 @@
 #include "support/meeting_fixture.h"
 #include "support/scripted_host.h"
 #include "text/checked.h"
+#include "text/number_reading.h"
 
 namespace tarvolo {
 namespace {
@@ -154,6 +158,67 @@ TEST(Scoring, MarksReadAsNumbersAndRoundHalvesToEvenAfterEachAddition) {
   test::StageLineup(s, {1, 8, 2, 9});
   engine.RunHeat();
   EXPECT_EQ(s.RideCode(1, 0), 4);  // 2 + 2.5 -> 4.5 -> 4
+}
+
+// An engine keeps the marks it has read; a heat raced on its own must still score with marks
+// changed since the last heat, however they changed, as an engine that never saw the old ones
+// does. Team-mates are not credited and a bonus point counts one rider more beaten, so the
+// mark one above a rider's code scores too.
+TEST(Scoring, HeatOnItsOwnScoresWithMarksChangedSinceTheLastHeat) {
+  using Marks = std::string (*)(int code);
+  const Marks digits = [](int code) { return std::to_string(code - 8); };
+  const Marks padded = [](int code) { return std::string(17, '0') + std::to_string(code - 8); };
+  struct Case {
+    const char* name;
+    Marks before, after;
+  };
+  const Case cases[] = {
+      {"longer", digits, [](int code) { return std::to_string(code) + "0"; }},
+      {"same length", digits, [](int code) { return std::to_string(code % 7); }},
+      {"second character", [](int) { return std::string("1.5"); },
+       [](int code) { return "1." + std::to_string(code % 10); }},
+      {"third character", [](int) { return std::string("1.25"); },
+       [](int code) { return "1.2" + std::to_string(code % 10); }},
+      {"too long to keep", padded,
+       [](int code) { return std::string(17, '0') + "1" + std::to_string(code % 3); }},
+      {"emptied", digits, [](int) { return std::string(); }},
+      {"filled", [](int) { return std::string(); }, digits},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MeetingState s = LeagueHeat({1, 2, 8, 9});
+    s.BonusPts = 2;
+    s.TmScoring = 1;
+    for (int code = 9; code <= 17; ++code) s.ProgMarking[code] = c.before(code);
+    test::ScriptedHost host;
+    Random random = Random::Scripted({});
+    Engine engine(s, host, random);
+    engine.RunHeat();
+
+    for (int code = 9; code <= 17; ++code) s.ProgMarking[code] = c.after(code);
+    test::StageLineup(s, {1, 2, 8, 9});
+    const MeetingState before = s;
+    engine.RunHeat();
+
+    // Every addition reads the mark as a number and rounds halves to even.
+    auto plus = [&](int total, int code) {
+      return static_cast<int>(std::nearbyint(total + ReadNumber(s.ProgMarking[code])));
+    };
+    std::array<int, 3> team = {0, before.TeamPoints[1], before.TeamPoints[2]};
+    for (int p = 1; p <= 4; ++p) {
+      const int r = s.HeatResult[2][p][1];
+      const int code = s.HeatResult[2][p][2];
+      ASSERT_GE(code, kFinished);
+      // A finisher who beat nobody scores his mark for his team only.
+      const int points =
+          code > kFinished ? plus(before.RideCode(r, 0), code) : before.RideCode(r, 0);
+      EXPECT_EQ(s.RideCode(r, 0), points) << "rider " << r;
+      const int beaten = s.RideBonus(r, s.RiderRides[r]) > 0 ? code + 1 : code;
+      team[s.RiderGroup[r]] = plus(team[s.RiderGroup[r]], beaten);
+    }
+    EXPECT_EQ(s.TeamPoints[1], team[1]);
+    EXPECT_EQ(s.TeamPoints[2], team[2]);
+  }
 }
 
 TEST(Scoring, OverflowingTotalIsAnErrorNotAWrap) {
