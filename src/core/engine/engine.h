@@ -73,7 +73,7 @@ class Engine {
   void ReplaceAfterIncident(int rider);
   bool RunLaps(SlotProgress& progress);
   template <class Draws>
-  bool RunLapsWith(SlotProgress& progress, Draws& draws);
+  bool RunLapsWith(SlotProgress& progress);
   struct LapThreshold {
     float average, retires, falls;
   };

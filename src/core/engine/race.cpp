@@ -158,11 +158,9 @@ class ScriptedLapDraws {
 
 bool Engine::RunLaps(SlotProgress& progress) {
   if (random_.IsScripted()) {
-    ScriptedLapDraws draws(random_);
-    return RunLapsWith(progress, draws);
+    return RunLapsWith<ScriptedLapDraws>(progress);
   }
-  SeededLapDraws draws(random_);
-  return RunLapsWith(progress, draws);
+  return RunLapsWith<SeededLapDraws>(progress);
 }
 
 void Engine::ReadLapThresholds(LapThresholds& rider) const {
@@ -178,7 +176,8 @@ void Engine::ReadLapThresholds(LapThresholds& rider) const {
 // up to `falls` a fall or exclusion; above it the rider makes x of progress.
 // Whichever way it ends, the generator holds every draw made when it returns.
 template <class Draws>
-bool Engine::RunLapsWith(SlotProgress& progress, Draws& draws) {
+bool Engine::RunLapsWith(SlotProgress& progress) {
+  Draws draws(random_);  // a local, so that the generator's state can live in registers
   const int size = s_.HeatSize;
   LapThresholds rider;
   ReadLapThresholds(rider);
