@@ -94,19 +94,17 @@ void Engine::StageEntry(const CutEntry& entry) {
   const char second = entry.upper[1];
   Slot slot;
 
-  if (const int g = GroupOfLetter(s_, first); g != 0) {
-    if (IsRowLetter(second))
-      slot = GroupRow(s_, g, second, entry.numberFrom[2], false);
-    else
-      slot = GroupRow(s_, g, 'n', entry.numberFrom[1], false);
-  } else if (first == 'S' && GroupOfLetter(s_, second) != 0) {
-    // The team now placed L-th: S L n and S L N/R/S/T n.
-    const int team = s_.TeamOrder[GroupOfLetter(s_, second)];
-    const char third = entry.upper[2];
-    if (IsRowLetter(third))
-      slot = GroupRow(s_, team, third, entry.numberFrom[3], true);
-    else
-      slot = GroupRow(s_, team, 'n', entry.numberFrom[2], true);
+  // The rows of a group, or of the team now placed L-th (S L n and S L N/R/S/T n), are read
+  // in one place.
+  const int group = GroupOfLetter(s_, first);
+  const int placedGroup = group == 0 && first == 'S' ? GroupOfLetter(s_, second) : 0;
+  if (group != 0 || placedGroup != 0) {
+    const bool byTeamPlace = group == 0;
+    const int at = byTeamPlace ? 2 : 1;  // the row letter, if any, follows the letters
+    const char letter = entry.upper[static_cast<size_t>(at)];
+    const bool rowLetter = IsRowLetter(letter);
+    slot = GroupRow(s_, byTeamPlace ? s_.TeamOrder[placedGroup] : group, rowLetter ? letter : 'n',
+                    entry.numberFrom[static_cast<size_t>(rowLetter ? at + 1 : at)], byTeamPlace);
   } else if (first == 'S' || first == 'T') {
     // A ranking place p (one group), or place p of programme heat h.
     const double p = entry.place;
