@@ -91,41 +91,65 @@ MeetingState FirstHeatStaged(Random& random) {
   return prepared;
 }
 
+// Each iteration races kChunk heats (the Time column is for the chunk); heat_ns is one heat.
 void BM_FourRiderHeat(benchmark::State& state) {
+  constexpr int kChunk = 1000;
   Random random(12345);
   const MeetingState prepared = FirstHeatStaged(random);
   BatchHost host;
-  MeetingState s = prepared;
-  Engine engine(s, host, random);
-  int64_t heats = 0;
-  const auto start = std::chrono::steady_clock::now();
-  for (auto _ : state) {
-    engine.RunHeat();
-    ++heats;
-    benchmark::DoNotOptimize(s.HeatResult[1][1][1]);
-    ResetHeat(s, prepared);
-  }
-  const std::chrono::duration<double, std::nano> took = std::chrono::steady_clock::now() - start;
-  state.counters["heats/s"] =
-      benchmark::Counter(static_cast<double>(heats), benchmark::Counter::kIsRate);
 
-  constexpr int kHeats = 20000;
-  const double draws = bench::DrawsPerItem(12345, kHeats, kHeats * 64, [&](Random& scripted) {
+  constexpr int kCounted = 20000;
+  const double draws = bench::DrawsPerItem(12345, kCounted, kCounted * 64, [&](Random& scripted) {
     MeetingState c = prepared;
     Engine counted(c, host, scripted);
-    for (int i = 0; i < kHeats; ++i) {
+    for (int i = 0; i < kCounted; ++i) {
       counted.RunHeat();
       ResetHeat(c, prepared);
     }
   });
-  bench::ReportFloor(state, took.count() / static_cast<double>(heats), draws);
+  bench::InterleavedFloor floor(draws);
+
+  MeetingState s = prepared;
+  Engine engine(s, host, random);
+  int64_t heats = 0;
+  double nanoseconds = 0;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < kChunk; ++i) {
+      engine.RunHeat();
+      benchmark::DoNotOptimize(s.HeatResult[1][1][1]);
+      ResetHeat(s, prepared);
+    }
+    const std::chrono::duration<double, std::nano> took = std::chrono::steady_clock::now() - start;
+    state.SetIterationTime(took.count() * 1e-9);
+    nanoseconds += took.count();
+    heats += kChunk;
+    floor.After(kChunk);
+  }
+  const double perHeat = nanoseconds / static_cast<double>(heats);
+  state.counters["heat_ns"] = perHeat;
+  state.counters["heats/s"] = 1e9 / perHeat;
+  bench::ReportFloor(state, perHeat, floor);
 }
-BENCHMARK(BM_FourRiderHeat);
+BENCHMARK(BM_FourRiderHeat)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_LeagueMatch(benchmark::State& state) {
   const MeetingState prepared = LeagueProgramme();
-  MeetingState s = prepared;
   BatchHost host;
+
+  constexpr int kCounted = 500;
+  const double draws = bench::DrawsPerItem(777, kCounted, kCounted * 1000, [&](Random& scripted) {
+    MeetingState c = prepared;
+    Engine counted(c, host, scripted);
+    counted.SetReportEnabled(false);
+    for (int i = 0; i < kCounted; ++i) {
+      c = prepared;
+      StartRacing(counted);
+    }
+  });
+  bench::InterleavedFloor floor(draws);
+
+  MeetingState s = prepared;
   Random random(777);
   Engine engine(s, host, random);
   engine.SetReportEnabled(false);
@@ -141,57 +165,62 @@ void BM_LeagueMatch(benchmark::State& state) {
     heats += s.HeatNo;
     ++matches;
     benchmark::DoNotOptimize(s.TeamPoints[1]);
+    floor.After(1);
   }
   state.counters["heats/s"] = static_cast<double>(heats) / seconds;
-
-  constexpr int kMatches = 500;
-  const double draws = bench::DrawsPerItem(777, kMatches, kMatches * 1000, [&](Random& scripted) {
-    MeetingState c = prepared;
-    Engine counted(c, host, scripted);
-    counted.SetReportEnabled(false);
-    for (int i = 0; i < kMatches; ++i) {
-      c = prepared;
-      StartRacing(counted);
-    }
-  });
-  bench::ReportFloor(state, 1e9 * seconds / static_cast<double>(matches), draws);
+  bench::ReportFloor(state, 1e9 * seconds / static_cast<double>(matches), floor);
 }
 BENCHMARK(BM_LeagueMatch)->UseManualTime();
 
-// 100 000 league matches predicted on state.range(0) threads.
-void BM_PredictLeague(benchmark::State& state) {
-  const MeetingState prepared = LeagueProgramme();
-  const int threads = static_cast<int>(state.range(0));
-  constexpr int64_t kRuns = 100000;
-  int64_t matches = 0;
-  double seconds = 0;
-  for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
-    const Prediction p = PredictMeeting(prepared, {kRuns, threads, 2026});
-    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    seconds += took.count();
-    matches += p.runs;
-    benchmark::DoNotOptimize(p.teams[0].win);
-  }
-  const double perSecond = static_cast<double>(matches) / seconds;
-  state.counters["matches/s"] = perSecond;
-  state.counters["matches/s/thread"] = perSecond / threads;
-
-  // Each run's draws, counted on one thread with the seeds of the first runs.
+// Draws of one predicted league match, counted on one thread with the seeds of the first runs.
+double PredictedMatchDraws(const MeetingState& prepared, uint64_t seed) {
   constexpr int kMatches = 500;
   double draws = 0;
   BatchHost host;
   for (int i = 0; i < kMatches; ++i) {
-    draws += bench::DrawsPerItem(RunSeed(2026, i), 1, 1000, [&](Random& scripted) {
+    draws += bench::DrawsPerItem(RunSeed(seed, i), 1, 1000, [&](Random& scripted) {
       MeetingState c = prepared;
       Engine counted(c, host, scripted);
       counted.SetReportEnabled(false);
       StartRacing(counted);
     });
   }
-  bench::ReportFloor(state, 1e9 * threads / perSecond, draws / kMatches);
+  return draws / kMatches;
 }
-BENCHMARK(BM_PredictLeague)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+double PredictSeconds(const MeetingState& prepared, int64_t runs, int threads) {
+  const auto start = std::chrono::steady_clock::now();
+  const Prediction p = PredictMeeting(prepared, {runs, threads, 2026});
+  const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+  benchmark::DoNotOptimize(p.teams[0].win);
+  return took.count();
+}
+
+// 100 000 league matches predicted on state.range(0) threads. With more than one thread, the
+// same prediction on one thread follows each one, so that the speed-up compares runs made on the
+// same machine at the same moment.
+void BM_PredictLeague(benchmark::State& state) {
+  const MeetingState prepared = LeagueProgramme();
+  const int threads = static_cast<int>(state.range(0));
+  constexpr int64_t kRuns = 100000;
+  bench::InterleavedFloor floor(PredictedMatchDraws(prepared, 2026));
+  int64_t matches = 0;
+  double seconds = 0, oneThreadSeconds = 0;
+  for (auto _ : state) {
+    const double took = PredictSeconds(prepared, kRuns, threads);
+    state.SetIterationTime(took);
+    seconds += took;
+    matches += kRuns;
+    floor.After(kRuns / threads);  // the draws of one thread's share
+    if (threads > 1) oneThreadSeconds += PredictSeconds(prepared, kRuns, 1);
+  }
+  const double perSecond = static_cast<double>(matches) / seconds;
+  state.counters["matches/s"] = perSecond;
+  state.counters["matches/s/thread"] = perSecond / threads;
+  if (threads > 1) state.counters["x_one_thread"] = oneThreadSeconds / seconds;
+  bench::ReportFloor(state, 1e9 * threads / perSecond, floor);
+}
+BENCHMARK(BM_PredictLeague)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 }  // namespace
 }  // namespace tarvolo
