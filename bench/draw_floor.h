@@ -47,7 +47,7 @@ class InterleavedFloor {
     Flush();
     return items_ > 0 ? nanoseconds_ / static_cast<double>(items_) : 0;
   }
-  double DrawsPerItem() const { return drawsPerItem_; }
+  double Draws() const { return drawsPerItem_; }  // of one item of work
 
  private:
   static constexpr double kBatch = 200'000;
@@ -77,7 +77,7 @@ class InterleavedFloor {
 // as a multiple of it.
 inline void ReportFloor(benchmark::State& state, double itemNanoseconds, InterleavedFloor& floor) {
   const double floorNanoseconds = floor.NanosecondsPerItem();
-  state.counters["draws"] = floor.DrawsPerItem();
+  state.counters["draws"] = floor.Draws();
   state.counters["floor_ns"] = floorNanoseconds;
   state.counters["x_floor"] = floorNanoseconds > 0 ? itemNanoseconds / floorNanoseconds : 0;
 }

@@ -88,7 +88,9 @@ class Engine {
   void RecordRides();
   void SendHeatStatus();
   // Points that the mark of a ride code reads as, from the marks as last read.
-  double MarkPoints(int code) const { return code >= 0 && code <= 17 ? markPoints_[code] : 0; }
+  double MarkPoints(int code) const {
+    return code >= 0 && code <= kLastCode ? markPoints_[code] : 0;
+  }
   // total plus the points of code's mark, rounded halves to even; an error beyond 16 bits.
   // Whole marks, the usual kind, are added as integers.
   int16_t AddMark(int16_t total, int code) const;

@@ -45,6 +45,32 @@ void KeepRiderNumber(int16_t& rider) {
   if (rider < 0 || rider > kMaxRiderNo) rider = 0;
 }
 
+// Draws for the laps. A seeded generator lends its state to the loop by value, so that the
+// laps keep it in registers; it goes back to the generator whenever a fall needs the engine's
+// own draws. A scripted generator is drawn from directly.
+class SeededLapDraws {
+ public:
+  explicit SeededLapDraws(Random& random) : random_(random), stream_(random.TakeStream()) {}
+  double Uniform() { return stream_.Uniform(); }
+  void Park() { random_.GiveBack(stream_); }
+  void Resume() { stream_ = random_.TakeStream(); }
+
+ private:
+  Random& random_;
+  Random::Stream stream_;
+};
+
+class ScriptedLapDraws {
+ public:
+  explicit ScriptedLapDraws(Random& random) : random_(random) {}
+  double Uniform() { return random_.Uniform(); }
+  void Park() {}
+  void Resume() {}
+
+ private:
+  Random& random_;
+};
+
 }  // namespace
 
 void Engine::RunHeat() {
@@ -129,32 +155,6 @@ void Engine::PointSlotCodes() {
     slotCodes_[slot] = &s_.RideCode(r, ComingRide(s_, r));
   }
 }
-
-// Draws for the laps. A seeded generator lends its state to the loop by value, so that the
-// laps keep it in registers; it goes back to the generator whenever a fall needs the engine's
-// own draws. A scripted generator is drawn from directly.
-class SeededLapDraws {
- public:
-  explicit SeededLapDraws(Random& random) : random_(random), stream_(random.TakeStream()) {}
-  double Uniform() { return stream_.Uniform(); }
-  void Park() { random_.GiveBack(stream_); }
-  void Resume() { stream_ = random_.TakeStream(); }
-
- private:
-  Random& random_;
-  Random::Stream stream_;
-};
-
-class ScriptedLapDraws {
- public:
-  explicit ScriptedLapDraws(Random& random) : random_(random) {}
-  double Uniform() { return random_.Uniform(); }
-  void Park() {}
-  void Resume() {}
-
- private:
-  Random& random_;
-};
 
 bool Engine::RunLaps(SlotProgress& progress) {
   if (random_.IsScripted()) {

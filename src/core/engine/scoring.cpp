@@ -130,28 +130,19 @@ void Engine::RecordHeat(const SlotPlaces& place) {
     s_.ProgHeats[k] = static_cast<int16_t>(h);
   }
 
-  // The heat's settings, read once: the stores below are 16-bit, like them, and would
-  // otherwise make every one of them be read again for every slot.
-  const int size = s_.HeatSize;
-  const bool scoring = s_.Scoring == 1;
-  const bool creditsTeamMates = s_.TmScoring == 1;
-  // A heat on its own reads the marks it scores with: its codes, and one more for a rider
-  // whose bonus point counts as one more rider beaten.
-  if (marksChecked_ != kAllMarks) {
-    for (int slot = 1; slot <= size; ++slot) {
-      const int c = s_.HeatLineup[slot][1] == 0 ? int{kNonStarter} : *slotCodes_[slot];
-      CheckMark(c);
-      CheckMark(c + 1);
-    }
-  }
   auto& result = s_.HeatResult[h];
-  int nameWidth = result[0][1];
-  int named = result[0][2];
-  for (int slot = 1; slot <= size; ++slot) {
+  for (int slot = 1; slot <= s_.HeatSize; ++slot) {
     const int r = s_.HeatLineup[slot][1];
+    const int k = ComingRide(s_, r);
     // The dummy rider of an empty slot is re-judged at every slot of the pass; it is always
     // a non-starter.
     const int c = r == 0 ? int{kNonStarter} : *slotCodes_[slot];
+    // A heat on its own reads the marks it scores with before it scores: its codes, and one
+    // more for a rider whose bonus point counts as one more rider beaten.
+    if (marksChecked_ != kAllMarks) {
+      CheckMark(c);
+      CheckMark(c + 1);
+    }
     const int p = place[slot] + 1;
     // The spare first column keeps the gate each place was ridden from, so that gate records
     // can be drawn up after the line-up has moved on; the meeting file holds it already.
@@ -161,26 +152,22 @@ void Engine::RecordHeat(const SlotPlaces& place) {
     if (!s_.RiderName[r].empty()) {
       int length = NameLength(s_.RiderName[r]) + 2;
       if (c < kFinished) length += NameLength(s_.ProgMarking[c]) + 3;
-      nameWidth = Add16(nameWidth, length);
-      named = Add16(named, 1);
+      result[0][1] = Add16(result[0][1], length);
+      result[0][2] = Add16(result[0][2], 1);
     }
-    if (!scoring) continue;
+    if (s_.Scoring != 1) continue;
     if (c > kFinished) {
-      int16_t& points = s_.RideCode(r, 0);
-      points = AddMark(points, c);
-      s_.MaxRiderPts = Larger(s_.MaxRiderPts, points);
+      s_.RideCode(r, 0) = AddMark(s_.RideCode(r, 0), c);
+      s_.MaxRiderPts = Larger(s_.MaxRiderPts, s_.RideCode(r, 0));
     }
     // The winner of a heat who could not be credited with a team-mate behind him.
-    if (p == 1 && creditsTeamMates && c >= 10 && c <= size + 7)
-      s_.RideBonus(r, ComingRide(s_, r)) = 1;
+    if (p == 1 && s_.TmScoring == 1 && c >= 10 && c <= s_.HeatSize + 7) s_.RideBonus(r, k) = 1;
     if (const int column = CountbackColumn(c); column != 0) {
       s_.RiderCountback[r][column] = Add16(s_.RiderCountback[r][column], 1);
       auto& team = s_.TeamCountback[s_.RiderGroup[r]][column];
       team = Add16(team, 1);
     }
   }
-  result[0][1] = static_cast<int16_t>(nameWidth);
-  result[0][2] = static_cast<int16_t>(named);
 
   RecordRides();
 
@@ -195,31 +182,29 @@ void Engine::RecordHeat(const SlotPlaces& place) {
 }
 
 void Engine::RecordRides() {
-  const bool scoring = s_.Scoring == 1;
   for (uint64_t riders = heatRiders_ & ~uint64_t{1}; riders != 0; riders &= riders - 1) {
     const int r = std::countr_zero(riders);
     const int k = ComingRide(s_, r);
     const int code = s_.RideCode(r, k);
-    int16_t& replacedMark = s_.RideReplaced(r, k);
-    const bool replaced = replacedMark == 1;
-    if (scoring && code == kNoRide) {
-      replacedMark = 0;  // not in the heat: nothing may linger in his next ride
+    const bool replaced = s_.RideReplaced(r, k) == 1;
+    if (s_.Scoring == 1 && code == kNoRide) {
+      s_.RideReplaced(r, k) = 0;  // not in the heat: nothing may linger in his next ride
       continue;
     }
-    if (scoring && !(code == kNonStarter && replaced)) {
-      const int16_t rides = ++s_.RiderRides[r];
+    if (s_.Scoring == 1 && !(code == kNonStarter && replaced)) {
+      ++s_.RiderRides[r];
       if (!replaced) s_.RideReplaced(r, 0) = Add16(s_.RideReplaced(r, 0), 1);
-      if (rides > s_.MaxRides) {
-        s_.MaxRides = rides;
-        s_.RideCode.Grow(rides + 2);
-        s_.RideBonus.Grow(rides + 2);
-        s_.RideReplaced.Grow(rides + 2);
+      if (s_.RiderRides[r] > s_.MaxRides) {
+        s_.MaxRides = s_.RiderRides[r];
+        s_.RideCode.Grow(s_.MaxRides + 2);
+        s_.RideBonus.Grow(s_.MaxRides + 2);
+        s_.RideReplaced.Grow(s_.MaxRides + 2);
       }
-      s_.MaxRidesTaken = Larger(s_.MaxRidesTaken, rides);
+      s_.MaxRidesTaken = Larger(s_.MaxRidesTaken, s_.RiderRides[r]);
     } else {
       // Scoring off, or a non-starter whose ride went to a substitute: no ride is recorded.
       s_.RideCode(r, k) = kNoRide;
-      replacedMark = 0;
+      s_.RideReplaced(r, k) = 0;
       s_.RideBonus(r, k) = 0;
     }
   }
@@ -227,49 +212,43 @@ void Engine::RecordRides() {
 
 void Engine::AwardBonusPoints() {
   const auto& result = s_.HeatResult[s_.HeatNo];
-  const int size = s_.HeatSize;
   const int ownRiders = s_.NumTeams * s_.NumRiders;
-  for (int i = 1; i <= size - 1; ++i) {
+  for (int i = 1; i <= s_.HeatSize - 1; ++i) {
     const int ri = result[i][1];
     const int ci = result[i][2];
-    for (int j = i + 1; j <= size; ++j) {
+    for (int j = i + 1; j <= s_.HeatSize; ++j) {
       const int rj = result[j][1];
       const int cj = result[j][2];
       if (s_.RiderGroup[rj] != s_.RiderGroup[ri] || cj <= kFinished || rj > ownRiders) break;
       const int k = s_.RiderRides[rj];
       const int16_t difference = MarkDifference(ci, cj);
       s_.RideBonus(rj, k) = difference;
-      int16_t& total = s_.RideBonus(rj, 0);
-      total = Add16(total, difference);
-      s_.MaxRiderBonus = Larger(s_.MaxRiderBonus, total);
+      s_.RideBonus(rj, 0) = Add16(s_.RideBonus(rj, 0), difference);
+      s_.MaxRiderBonus = Larger(s_.MaxRiderBonus, s_.RideBonus(rj, 0));
     }
   }
 }
 
 void Engine::ScoreTeams() {
   const int h = s_.HeatNo;
-  const int size = s_.HeatSize;
-  const int teams = s_.NumTeams;
-  const bool bonusBeats = s_.BonusPts == 2;
   const auto& result = s_.HeatResult[h];
-  auto& scores = s_.HeatScores[h];
-  for (int i = 1; i <= size; ++i) {
+  for (int i = 1; i <= s_.HeatSize; ++i) {
     const int c = result[i][2];
     if (c < kFinished) continue;
     const int r = result[i][1];
     const int t = s_.RiderGroup[r];
     if (t == 0) continue;  // a rider of no team scores for nobody
     int b = c;
-    if (bonusBeats && s_.RideBonus(r, s_.RiderRides[r]) > 0) ++b;  // one rider more beaten
-    if (teams == 2) {
-      scores[t + 2] = AddMark(scores[t + 2], b);
-      s_.MaxHeatScore = Larger(s_.MaxHeatScore, scores[t + 2]);
+    if (s_.BonusPts == 2 && s_.RideBonus(r, s_.RiderRides[r]) > 0) ++b;  // one rider more beaten
+    if (s_.NumTeams == 2) {
+      s_.HeatScores[h][t + 2] = AddMark(s_.HeatScores[h][t + 2], b);
+      s_.MaxHeatScore = Larger(s_.MaxHeatScore, s_.HeatScores[h][t + 2]);
     }
     s_.TeamPoints[t] = AddMark(s_.TeamPoints[t], b);
   }
-  if (teams <= 4) {
-    for (int t = 1; t <= teams; ++t) {
-      scores[t] = s_.TeamPoints[t];
+  if (s_.NumTeams <= 4) {
+    for (int t = 1; t <= s_.NumTeams; ++t) {
+      s_.HeatScores[h][t] = s_.TeamPoints[t];
       s_.MaxTeamTotal = Larger(s_.MaxTeamTotal, s_.TeamPoints[t]);
     }
   }
