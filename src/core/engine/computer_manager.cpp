@@ -168,10 +168,11 @@ void Engine::PickReserve() {
     return;
   }
 
-  // No reserve (none left, or none the reserve rules allow here): the marked rider's ride may
-  // go to the team's extra slot. Slots that follow a heat result or a ranking never do.
-  if (c2 < 1 && x != 0 && s_.RRExtraSlot == 1 && !MarkedBeyondRegulars(s_, t) &&
-      x == s_.TeamRR[t][1]) {
+  // No reserve (none left, or a team without reserves): in the main programme the marked
+  // rider's ride may go to the team's extra slot. Slots that follow a heat result or a ranking
+  // never do, and support races bring in nobody from the teams' reserves or extra slots.
+  if (c2 < 1 && x != 0 && s_.SupportFlag == 0 && s_.RRExtraSlot == 1 &&
+      !MarkedBeyondRegulars(s_, t) && x == s_.TeamRR[t][1]) {
     const int extra = s_.RiderNum(t, s_.NumRiders);
     if (s_.RiderAvge[extra] != 0 && !InLineup(s_, extra)) TakeSlot(s_, x, extra);
   }

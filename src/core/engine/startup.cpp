@@ -20,6 +20,7 @@ class KeepValue {
  public:
   explicit KeepValue(int16_t& value) : value_(value), kept_(value) {}
   ~KeepValue() { value_ = kept_; }
+  int16_t Kept() const { return kept_; }
   KeepValue(const KeepValue&) = delete;
   KeepValue& operator=(const KeepValue&) = delete;
 
@@ -53,6 +54,7 @@ void Engine::OrderTeams() {
 void Engine::RunScratchRace() {
   if (s_.HeatNo >= kMaxHeats) return;
   KeepValue keepMode(s_.Players[0]);
+  const int16_t stateBefore = s_.MtgState;
   s_.Players[0] = 2;
   if (s_.MainHeats > 0) s_.Scoring = 0;
   s_.CurTacSubs = 0;
@@ -65,6 +67,13 @@ void Engine::RunScratchRace() {
   if (s_.MtgState == 1) {
     if (s_.MainHeats > 0) s_.MtgState = 3;
     ShowResults();
+  } else if (s_.MtgState == 2) {
+    // Cancelled in the heat manager: the meeting stands where it stood (a finished programme
+    // still offers its support competition, a player's meeting does not offer Continue), and
+    // the Meeting menu shows it so once the meeting mode is back.
+    s_.MtgState = stateBefore;
+    s_.Players[0] = keepMode.Kept();
+    UpdateMeetingMenu();
   }
 }
 

@@ -1,8 +1,10 @@
 #include "results/prediction_tally.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "engine/ride_codes.h"
+#include "results/rankings.h"
 #include "results/report_parts.h"
 
 namespace tarvolo {
@@ -90,12 +92,13 @@ void PredictionTally::Add(const MeetingState& raced) {
 }
 
 void PredictionTally::AddTeams(const MeetingState& raced) {
-  // Points decide; a runoff as raced (count-back index 0) decides a tie for first.
+  // The team's score (points with additional points) decides, as in the standings; a runoff as
+  // raced (count-back index 0) decides a tie for first.
   const int teams = raced.NumTeams < kMaxGroups ? raced.NumTeams : kMaxGroups;
   auto key = [&](int t) {
-    return static_cast<int32_t>(raced.TeamPoints[t]) * 65536 + raced.TeamCountback[t][0];
+    return static_cast<int64_t>(TeamScore(raced, t)) * 65536 + raced.TeamCountback[t][0];
   };
-  int32_t top = INT32_MIN;
+  int64_t top = INT64_MIN;
   int atTop = 0;
   for (int t = 1; t <= teams; ++t) {
     if (key(t) > top) {

@@ -3,7 +3,8 @@
 namespace tarvolo {
 
 bool TeamAbove(const MeetingState& s, int b, int a) {
-  if (s.TeamPoints[a] != s.TeamPoints[b]) return s.TeamPoints[b] > s.TeamPoints[a];
+  const int scoreA = TeamScore(s, a), scoreB = TeamScore(s, b);
+  if (scoreA != scoreB) return scoreB > scoreA;
   return CountbackAbove(s.TeamCountback[b], s.TeamCountback[a]);
 }
 

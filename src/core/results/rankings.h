@@ -34,8 +34,13 @@ inline bool RiderAboveByCountback(const MeetingState& s, int b, int a) {
   return CountbackAbove(s.RiderCountback[b], s.RiderCountback[a]);
 }
 
-// Team b ranks above team a on team points, then on the count-back. Extra points typed in the
-// programme play no part.
+// A team's score in the standings: the points its riders scored with the additional points
+// typed in the programme. The runoffs look for ties on it, so the rankings order on it too.
+inline int TeamScore(const MeetingState& s, int team) {
+  return s.TeamPoints[team] + s.TeamExtraPts[team];
+}
+
+// Team b ranks above team a on its score, then on the count-back (a runoff's result first).
 bool TeamAbove(const MeetingState& s, int b, int a);
 
 // Orders order[0..count-1] as repeated passes that exchange two neighbours when the second ranks

@@ -33,7 +33,8 @@ RunoffGates DrawRunoffGates(Random& random, int heatSize);
 void StageRunoffHeat(MeetingState& s, const RunoffGates& gates);
 
 // After the runoff heat just recorded as HeatNo: writes the count-back of a finished block,
-// moves on to the next stage or block, and counts the heat into MainHeats once that is set.
+// moves on to the next stage or block, and counts the heat into MainHeats once that is set
+// (only in the main programme: a support runoff is a support heat).
 void FinishRunoffHeat(MeetingState& s);
 
 }  // namespace tarvolo

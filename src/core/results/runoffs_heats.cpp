@@ -145,7 +145,9 @@ void FinishRunoffHeat(MeetingState& s) {
       s.RunoffsPending = 0;
     }
   }
-  if (s.MainHeats > 0) ++s.MainHeats;
+  // Runoffs run after the main programme are reported with it; those of the support
+  // programme are support heats.
+  if (s.MainHeats > 0 && s.SupportFlag == 0) ++s.MainHeats;
 }
 
 }  // namespace tarvolo

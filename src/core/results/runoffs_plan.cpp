@@ -15,10 +15,7 @@ int LastPlace(const MeetingState& s) { return TeamMeeting(s) ? s.NumTeams : s.Nu
 // The score that decides a place: a team's points with its additional points, a rider's race
 // points.
 int ScoreAt(const MeetingState& s, int place) {
-  if (TeamMeeting(s)) {
-    const int team = s.TeamOrder[place];
-    return s.TeamPoints[team] + s.TeamExtraPts[team];
-  }
+  if (TeamMeeting(s)) return TeamScore(s, s.TeamOrder[place]);
   return s.RideCode.At(s.RiderOrder[place], 0);
 }
 

@@ -1,8 +1,22 @@
 // Meeting > Support Competition.
 
 #include "engine/engine.h"
+#include "engine/line_fields.h"
 
 namespace tarvolo {
+namespace {
+
+// The support programme starts when the script stands on the line after its SUPPORT directive.
+// Without support riders the item is chosen once for every line of the support programme, and
+// only the first choice starts it; a SCORING directive among its lines then stays in force. Read
+// from the script position alone, so a suspended and resumed meeting tells the same.
+bool SupportProgrammeStarts(const MeetingState& s) {
+  const int before = s.ScriptPos - 1;
+  if (before < 1 || before >= static_cast<int>(s.Script.size())) return false;
+  return EqualsNoCase(LineFields(s.Script[static_cast<size_t>(before)], '-').Next(), "SUPPORT");
+}
+
+}  // namespace
 
 void Engine::StartSupport() {
   // Only offered once the main programme is over and its runoffs are decided.
@@ -16,9 +30,13 @@ void Engine::StartSupport() {
     }
     s_.MtgState = -1;  // Start Racing: the support programme runs like the main one
   }
-  s_.Scoring = 0;
-  s_.CurTacSubs = 0;
-  s_.CurRdrRep = 0;
+  if (SupportProgrammeStarts(s_)) {
+    // Support heats score nothing and allow neither tactical substitutes nor rider
+    // replacement, unless the support programme's own directives say otherwise.
+    s_.Scoring = 0;
+    s_.CurTacSubs = 0;
+    s_.CurRdrRep = 0;
+  }
   UpdateMeetingMenu();
   // With no support riders the editor is not shown and MtgState is still 3: the interpreter
   // then runs one script line per call.

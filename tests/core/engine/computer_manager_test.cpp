@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/engine.h"
@@ -96,6 +97,16 @@ TEST(PickTacticalSubs, ReplacesTheWeakestWhenFarEnoughBehind) {
       {"8 behind, restricted: a top-4 rider stays", 8, 1, {1, 8, 4, 9}, {1, 8, 4, 9}},
       {"8 behind, restricted: the fifth may go", 8, 1, {1, 8, 5, 9}, {1, 8, 2, 9}},
       {"5 behind: nothing", 5, 2, {1, 8, 4, 9}, {1, 8, 4, 9}},
+      {"exactly 6 behind, as many as TacSubPts: the weakest goes",
+       6,
+       2,
+       {1, 8, 4, 9},
+       {1, 8, 2, 9}},
+      {"two can go: the weaker takes the best, the other the next",
+       8,
+       2,
+       {4, 8, 5, 9},
+       {2, 8, 1, 9}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -108,7 +119,12 @@ TEST(PickTacticalSubs, ReplacesTheWeakestWhenFarEnoughBehind) {
     std::vector<int> lineup;
     for (int slot = 1; slot <= 4; ++slot) lineup.push_back(s.HeatLineup[slot][1]);
     EXPECT_EQ(lineup, c.expected);
-    EXPECT_EQ(s.TacSubUsed[2], c.expected[2] == 2 ? 1 : 0);
+    // Exactly the riders who came in have had their tactical-substitute ride.
+    for (int r = 1; r <= 14; ++r) {
+      const bool cameIn = std::count(c.expected.begin(), c.expected.end(), r) == 1 &&
+                          std::count(c.lineup.begin(), c.lineup.end(), r) == 0;
+      EXPECT_EQ(s.TacSubUsed[r], cameIn ? 1 : 0) << "rider " << r;
+    }
   }
 }
 
@@ -207,22 +223,29 @@ TEST(PickReserve, MarkedRidersRideGoesToTheExtraSlotWhenNoReserveIsLeft) {
   EXPECT_EQ(s.RideReplaced(3, 1), 1);
 }
 
+// A team without reserves: the marked rider's ride goes to the extra slot in the main
+// programme, never in a support race.
 TEST(PickReserve, MarkedRidersRideGoesToTheExtraSlotOfATeamWithoutReserves) {
-  MeetingState s = test::Meeting(2, 2, 8);
-  s.RRExtraSlot = 1;
-  s.RdrRepUse = 1;
-  s.TeamRR[1][1] = 3;
-  test::ReadyToRace(s);
-  test::ScriptedHost host;
-  Random random(1);
-  Engine engine(s, host, random);
-  engine.OrderTeams();
-  test::StageLineup(s, {3, 9, 1, 10});
-  s.CurSlot = 1;
-  engine.PickReserve();
-  EXPECT_EQ(s.HeatLineup[1][1], 8);
-  EXPECT_EQ(s.RideReplaced(3, 1), 1);
-  EXPECT_EQ(s.CurSlot, 0);
+  for (const int supportFlag : {0, 1}) {
+    SCOPED_TRACE(supportFlag == 0 ? "main programme" : "support race");
+    MeetingState s = test::Meeting(2, 2, 8);
+    s.RRExtraSlot = 1;
+    s.RdrRepUse = 1;
+    s.TeamRR[1][1] = 3;
+    test::ReadyToRace(s);
+    test::ScriptedHost host;
+    Random random(1);
+    Engine engine(s, host, random);
+    engine.OrderTeams();
+    s.SupportFlag = static_cast<int16_t>(supportFlag);
+    test::StageLineup(s, {3, 9, 1, 10});
+    s.CurSlot = 1;
+    engine.PickReserve();
+    const bool replaced = supportFlag == 0;
+    EXPECT_EQ(s.HeatLineup[1][1], replaced ? 8 : 3);
+    EXPECT_EQ(s.RideReplaced(3, 1), replaced ? 1 : 0);
+    EXPECT_EQ(s.CurSlot, replaced ? 0 : 1);
+  }
 }
 
 TEST(PickReserve, ComputerFillsAnInjuredRidersSlotInTheReRun) {

@@ -77,6 +77,44 @@ TEST(Scoring, BuiltInMarksAndTeamPoints) {
   }
 }
 
+// Team scoring in a meeting of four teams: the winner not credited with a team-mate behind him
+// finishes with code HeatSize + 7 or less and his ride is marked; a winner who beat nobody of his
+// own team is not. The bound moves with the number of starters.
+TEST(Scoring, TeamScoringMarksAWinnerWithATeamMateBehindHim) {
+  struct Case {
+    const char* what;
+    std::vector<int> riders;  // finishing order; A1 = 1, A2 = 2, B1 = 6, B2 = 7, C1 = 11, D1 = 16
+    int winnerCode, winnerMarked;
+  } cases[] = {
+      {"team-mate second", {1, 2, 6, 11}, 11, 1},
+      {"team-mate last", {1, 6, 11, 2}, 11, 1},
+      {"four teams, one rider each", {1, 6, 11, 16}, 12, 0},
+      {"six starters, team-mate second", {1, 2, 6, 11, 16, 7}, 13, 1},
+      {"six starters, no team-mate behind the winner", {6, 1, 11, 16, 2, 12}, 14, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    MeetingState s = test::Meeting(4, 4, 5);
+    test::ReadyToRace(s);
+    s.TmScoring = 1;
+    for (auto& row : s.HeatLineup) row.fill(0);
+    float average = 0.9f;
+    for (size_t slot = 1; slot <= c.riders.size(); ++slot) {
+      s.HeatLineup[slot][1] = static_cast<int16_t>(c.riders[slot - 1]);
+      s.RiderAvge[c.riders[slot - 1]] = average;
+      average -= 0.1f;
+    }
+    s.HeatSize = static_cast<int16_t>(c.riders.size());
+    test::ScriptedHost host;
+    RunHeat(s, host);
+    const int winner = c.riders[0];
+    EXPECT_EQ(s.HeatResult[1][1][1], winner);
+    EXPECT_EQ(s.HeatResult[1][1][2], c.winnerCode);
+    EXPECT_EQ(s.RideBonus(winner, 1), c.winnerMarked);
+    EXPECT_EQ(s.RideBonus(winner, 0), 0) << "the mark adds nothing to his bonus points";
+  }
+}
+
 TEST(Scoring, CountBackColumnsByCode) {
   MeetingState s = LeagueHeat({1, 8, 2, 9});
   test::ScriptedHost host;

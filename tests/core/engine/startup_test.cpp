@@ -103,20 +103,40 @@ TEST(ScratchRace, AfterTheProgrammeIsRecordedButScoresNothing) {
   EXPECT_EQ(host.reports, 1);
 }
 
+// A cancelled scratch race leaves the meeting where it stood, and the Meeting menu with it: a
+// finished programme still offers its support competition, a player's finished meeting offers
+// no Continue, a Scratch Racing meeting offers the next race.
 TEST(ScratchRace, CancelledRaceChangesNothingButTheRules) {
-  MeetingState s = test::Meeting(2, 2, 7);
-  test::ReadyToRace(s);
-  s.MainHeats = 15;
-  s.HeatNo = 15;
-  s.MtgState = 3;
-  test::ScriptedHost host;
-  host.actions.push_back(test::Cancel());
-  Random random(4);
-  Engine(s, host, random).RunScratchRace();
-  EXPECT_EQ(s.HeatNo, 15);
-  EXPECT_EQ(s.MtgState, 2);
-  EXPECT_EQ(s.Players[0], 0);
-  EXPECT_EQ(host.reports, 0);
+  struct Case {
+    const char* what;
+    int mode, mtgState, mainHeats, supportFlag;
+    bool continueVisible, supportVisible;
+  } cases[] = {
+      {"after the programme, the support competition waiting", 0, 3, 15, 1, false, true},
+      {"after a player's programme", 1, 3, 15, 0, false, false},
+      {"a Scratch Racing meeting between races", 2, 1, 0, 0, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    MeetingState s = test::Meeting(2, 2, 7);
+    test::ReadyToRace(s);
+    s.Players[0] = static_cast<int16_t>(c.mode);
+    s.MainHeats = static_cast<int16_t>(c.mainHeats);
+    s.HeatNo = 15;
+    s.MtgState = static_cast<int16_t>(c.mtgState);
+    s.SupportFlag = static_cast<int16_t>(c.supportFlag);
+    test::ScriptedHost host;
+    host.actions.push_back(test::Cancel());
+    Random random(4);
+    Engine(s, host, random).RunScratchRace();
+    EXPECT_EQ(s.HeatNo, 15);
+    EXPECT_EQ(s.MtgState, c.mtgState);
+    EXPECT_EQ(s.Players[0], c.mode);
+    EXPECT_EQ(host.reports, 0);
+    EXPECT_TRUE(host.menu.SepVisible) << "the Meeting menu is rebuilt";
+    EXPECT_EQ(host.menu.ContinueVisible, c.continueVisible);
+    EXPECT_EQ(host.menu.SupportVisible, c.supportVisible);
+  }
 }
 
 TEST(ScratchRace, ScratchRacingMeetingScoresAndContinueOpensTheNextRace) {

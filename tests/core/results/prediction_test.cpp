@@ -94,6 +94,18 @@ TEST(Prediction, TheStrongerTeamIsTheLikelierWinner) {
   EXPECT_LT(p.riders[7].fullMaximum, 0.01);
 }
 
+// The additional points typed in the programme count in the result, as in the standings: with
+// more of them than the strong team can win by, the weak team wins every run.
+TEST(Prediction, AdditionalPointsCountInTheResult) {
+  const MeetingState programme =
+      EnteredProgramme("League.cfg", std::string(kMismatch) + "points.B=99\n");
+  ASSERT_EQ(programme.TeamExtraPts[2], 99);
+  const Prediction p = PredictMeeting(programme, {200, 2, 99});
+  ASSERT_EQ(p.teams.size(), 2u);
+  EXPECT_EQ(p.teams[1].win, 1.0);
+  EXPECT_EQ(p.teams[0].lose, 1.0);
+}
+
 TEST(Prediction, ASeedGivesTheSameFiguresOnAnyNumberOfThreads) {
   const MeetingState programme = EnteredProgramme("League.cfg", ReadProgrammeFile("League.txt"));
   const Prediction one = PredictMeeting(programme, {777, 1, 12345});

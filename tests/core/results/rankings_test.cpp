@@ -215,31 +215,47 @@ TEST(RankRiderScores, SortsEveryGroupByScoreAndBreaksTies) {
   }
 }
 
-TEST(RankTeamScores, SortsTeamsByPointsThenCountback) {
+TEST(RankTeamScores, SortsTeamsByPointsWithAdditionalPointsThenCountback) {
   struct Case {
     const char* what;
     int teams;
-    std::vector<int> points;
+    std::vector<int> points, extra;
     std::vector<Countback> countback;
     std::vector<int> before, after;
   } cases[] = {
-      {"two teams, home team leads", 2, {5, 3}, {}, {1, 2}, {1, 2}},
-      {"two teams, team 2 leads", 2, {3, 5}, {}, {1, 2}, {2, 1}},
+      {"two teams, home team leads", 2, {5, 3}, {}, {}, {1, 2}, {1, 2}},
+      {"two teams, team 2 leads", 2, {3, 5}, {}, {}, {1, 2}, {2, 1}},
       {"two teams level, team 2 wins the count-back",
        2,
        {4, 4},
+       {},
        {{0, 0, 0, 0, 0, 1}, {0, 0, 0, 0, 0, 2}},
        {1, 2},
        {2, 1}},
-      {"two teams level on everything", 2, {4, 4}, {}, {1, 2}, {1, 2}},
-      {"ties keep the order before the directive", 3, {4, 4, 4}, {}, {3, 1, 2}, {3, 1, 2}},
-      {"four teams", 4, {1, 9, 6, 6}, {{}, {}, {}, {1}}, {1, 2, 3, 4}, {2, 4, 3, 1}},
+      {"two teams level on everything", 2, {4, 4}, {}, {}, {1, 2}, {1, 2}},
+      {"ties keep the order before the directive", 3, {4, 4, 4}, {}, {}, {3, 1, 2}, {3, 1, 2}},
+      {"four teams", 4, {1, 9, 6, 6}, {}, {{}, {}, {}, {1}}, {1, 2, 3, 4}, {2, 4, 3, 1}},
+      {"additional points make a tie that the runoff decides",
+       3,
+       {10, 8, 9},
+       {0, 2, 0},
+       {{}, {1}},
+       {1, 2, 3},
+       {2, 1, 3}},
+      {"additional points break a tie on points, whatever the count-back",
+       3,
+       {10, 10, 7},
+       {0, 1, 0},
+       {{1, 9}, {}},
+       {1, 2, 3},
+       {2, 1, 3}},
   };
   for (const auto& c : cases) {
     MeetingState s = Meeting(c.teams, c.teams, 2, 2);
-    s.TeamExtraPts[1] = 100;  // extra points play no part
     for (int t = 1; t <= c.teams; ++t) {
       s.TeamPoints[t] = static_cast<int16_t>(c.points[t - 1]);
+      if (t <= static_cast<int>(c.extra.size()))
+        s.TeamExtraPts[t] = static_cast<int16_t>(c.extra[t - 1]);
       s.TeamOrder[t] = static_cast<int16_t>(c.before[t - 1]);
       if (t <= static_cast<int>(c.countback.size())) s.TeamCountback[t] = c.countback[t - 1];
     }

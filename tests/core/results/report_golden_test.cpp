@@ -47,9 +47,9 @@ TEST(ReportGolden, TwoTeamChallengeMatchAfterTheFirstHeat) {
   ExpectGolden(s, "two_team_example.txt");
 }
 
-// Four teams of three with one track reserve: three teams level on points are told apart by
-// the count-back, the third team has no title and an empty slot, and a support race follows
-// the main programme.
+// Four teams of three with one track reserve: of three teams level on points, the one with
+// additional points leads and the count-back tells the other two apart; the third team has no
+// title and an empty slot, and a support race follows the main programme.
 MeetingState FourTeamCup() {
   MeetingState s = Meeting(4, 4, 3, 3);
   SetHeading(s, "05/06/2027", "", "Four Team Cup");

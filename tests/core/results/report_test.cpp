@@ -75,8 +75,9 @@ TEST(Report, TeamBlocksFollowTheStandingsFromThreeTeamsOn) {
     std::vector<int> points;
     std::vector<std::vector<int>> countback;  // per team, indexes 0..8 from the left
     std::string order;                        // first letters of the block headings
+    int extraA = 0;                           // team A's additional points
   } cases[] = {
-      {2, {3, 9}, {}, "AB"},                     // the home team first, whatever the score
+      {2, {3, 9}, {}, "AB", 20},                 // the home team first, whatever the score
       {3, {3, 9, 5}, {}, "BCA"},                 // leader first
       {3, {5, 5, 5}, {}, "ABC"},                 // level on everything: team-number order
       {3, {5, 5, 7}, {{0, 1}, {1}, {}}, "CBA"},  // the runoff counter decides first
@@ -85,6 +86,9 @@ TEST(Report, TeamBlocksFollowTheStandingsFromThreeTeamsOn) {
        {{0, 0, 0, 0, 0, 1, 2}, {0, 0, 0, 0, 0, 1, 2, 1}, {0, 0, 0, 0, 0, 2}},
        "CBA"},  // more wins, then the first later difference
       {4, {2, 8, 8, 1}, {{}, {0, 0, 0, 0, 0, 2}, {0, 0, 0, 0, 0, 3}, {}}, "CBAD"},
+      {3, {3, 9, 5}, {}, "ABC", 7},         // points with additional points decide
+      {3, {3, 5, 4}, {{1}}, "ABC", 2},      // level with them: the runoff decides
+      {3, {5, 5, 2}, {{}, {1}}, "ABC", 1},  // a tie on points alone is no tie
   };
   for (const Case& c : cases) {
     MeetingState s = Meeting(c.teams, c.teams, 2, 2);
@@ -93,7 +97,7 @@ TEST(Report, TeamBlocksFollowTheStandingsFromThreeTeamsOn) {
     for (int t = 1; t <= c.teams; ++t) {
       s.GroupTitle[t] = std::string(1, static_cast<char>('A' + t - 1)) + "TEAM";
       s.TeamPoints[t] = static_cast<int16_t>(c.points[t - 1]);
-      s.TeamExtraPts[t] = static_cast<int16_t>(t == 1 ? 20 : 0);  // never counts in the order
+      s.TeamExtraPts[t] = static_cast<int16_t>(t == 1 ? c.extraA : 0);
       if (t <= static_cast<int>(c.countback.size()))
         for (size_t i = 0; i < c.countback[t - 1].size(); ++i)
           s.TeamCountback[t][i] = static_cast<int16_t>(c.countback[t - 1][i]);

@@ -10,6 +10,7 @@
 
 #include "engine/engine.h"
 #include "report_fixtures.h"
+#include "results/report_parts.h"
 #include "runoffs_test_host.h"
 
 namespace tarvolo {
@@ -35,24 +36,30 @@ MeetingState Individual(const std::vector<int>& points, const std::vector<float>
   return s;
 }
 
-// Two teams of 7 level on points; team 1 sends rider 1, team 2 rider 8.
-MeetingState TwoTeamsLevel() {
-  MeetingState s = fixtures::Meeting(2, 2, 7, 3);
-  for (int r = 1; r <= 14; ++r) {
+// Teams of 7 whose runoffs the script asks for, ranked after them; each team sends its first
+// rider (team 1 rider 1, team 2 rider 8 ...).
+MeetingState TeamsBeforeRunoffs(int teams) {
+  MeetingState s = fixtures::Meeting(teams, teams, 7, 3);
+  for (int r = 1; r <= 7 * teams; ++r) {
     s.RiderName[r] = "Rider " + std::to_string(r);
     s.RiderAvge[r] = 0.4f;
   }
-  s.RiderAvge[1] = 0.5f;
-  s.RiderAvge[8] = 0.7f;
-  s.GroupTitle[1] = "ALPHA";
-  s.GroupTitle[2] = "BRAVO";
-  s.TeamPoints[1] = s.TeamPoints[2] = 40;
+  fixtures::TitleGroups(s, {"ALPHA", "BRAVO", "CHARLIE"});
   s.Runoffs = 3;
   s.Scoring = 1;
   s.CurResUse = 7;
   s.ScriptPos = 1;
   s.MtgState = -1;
   s.Script = {"", "RUNOFFS-2", "RANKTEAMSCORES"};
+  return s;
+}
+
+// Two teams level on points; team 2's rider is the faster.
+MeetingState TwoTeamsLevel() {
+  MeetingState s = TeamsBeforeRunoffs(2);
+  s.RiderAvge[1] = 0.5f;
+  s.RiderAvge[8] = 0.7f;
+  s.TeamPoints[1] = s.TeamPoints[2] = 40;
   return s;
 }
 
@@ -236,16 +243,64 @@ TEST(RunRunoff, TheFortyHeatLimitAbandonsThePendingRunoffs) {
   }
 }
 
-TEST(RunRunoff, ARunoffHeatAfterTheMainProgrammeCountsWithIt) {
-  MeetingState s = TwoTeamsLevel();
-  s.MainHeats = 12;
-  s.HeatNo = 12;
-  ScriptedHost host;
-  Random random = Random::Scripted({0.6, 0.1}, kEvenRace);
-  Engine engine(s, host, random);
-  engine.RunScript();
-  EXPECT_EQ(s.HeatNo, 13);
-  EXPECT_EQ(s.MainHeats, 13);
+// A runoff after the main programme is reported with it; one in the support programme is a
+// support heat, so the report's line between the two programmes stays where it was.
+TEST(RunRunoff, ARunoffHeatAfterTheMainProgrammeCountsWithItOneOfTheSupportProgrammeDoesNot) {
+  struct Case {
+    const char* what;
+    int supportFlag, heatNo, mainHeatsAfter;
+  } cases[] = {
+      {"after the main programme", 0, 12, 13},
+      {"in the support programme", 1, 14, 12},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    MeetingState s = TwoTeamsLevel();
+    s.MainHeats = 12;
+    s.HeatNo = static_cast<int16_t>(c.heatNo);
+    s.SupportFlag = static_cast<int16_t>(c.supportFlag);
+    ScriptedHost host;
+    Random random = Random::Scripted({0.6, 0.1}, kEvenRace);
+    Engine engine(s, host, random);
+    engine.RunScript();
+    EXPECT_EQ(s.HeatNo, c.heatNo + 1);
+    EXPECT_EQ(s.MainHeats, c.mainHeatsAfter);
+  }
+}
+
+// Three teams: team 1's additional points bring it level with team 2 (or not), the runoff's
+// winner ranks first in the standings and in the report.
+TEST(RunRunoff, TeamsLevelWithTheirAdditionalPointsRunOffAndTheWinnerRanksFirst) {
+  struct Case {
+    const char* what;
+    int extra1;
+    int heats;
+    std::vector<int> order;
+  } cases[] = {
+      {"level on points plus additional points: team 1 wins the runoff", 2, 1, {1, 2, 3}},
+      {"level on points, not with the additional points: no runoff", 0, 0, {2, 1, 3}},
+      {"ahead on points plus additional points alone", 3, 0, {1, 2, 3}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    MeetingState s = TeamsBeforeRunoffs(3);
+    s.RiderAvge[1] = 0.7f;  // team 1's rider wins a runoff against team 2's
+    s.RiderAvge[8] = 0.5f;
+    s.TeamPoints = {0, 38, 40, 30};
+    if (c.extra1 == 0) s.TeamPoints[1] = 40;
+    s.TeamExtraPts[1] = static_cast<int16_t>(c.extra1);
+    s.TeamExtraPts[2] = static_cast<int16_t>(c.extra1 == 0 ? 1 : 0);
+    ScriptedHost host;
+    Random random = Random::Scripted({0.6, 0.1}, kEvenRace);
+    Engine engine(s, host, random);
+    engine.RunScript();
+
+    EXPECT_EQ(s.HeatNo, c.heats);
+    EXPECT_EQ(s.MtgState, 3);
+    EXPECT_EQ(std::vector<int>(s.TeamOrder.begin() + 1, s.TeamOrder.begin() + 4), c.order);
+    const report::LocalOrders shown = report::SortForReport(s);
+    EXPECT_EQ(std::vector<int>(shown.team.begin() + 1, shown.team.begin() + 4), c.order);
+  }
 }
 
 }  // namespace

@@ -118,6 +118,29 @@ TEST(StartSupport, WithoutSupportRidersEachChoiceRunsOneScriptLine) {
   EXPECT_EQ(m.host.editorShown, 0);
 }
 
+// Without support riders every choice runs one line; the support rules are set by the first,
+// so the heats after SCORING-ON are scored however many choices it takes to reach them.
+TEST(StartSupport, ScoringSwitchedOnInTheSupportProgrammeStaysOn) {
+  Meeting m("SUPPORT");
+  MeetingState& s = m.s;
+  s.Script = {"",           "Heat 1: A1, B1",    "SUPPORT",
+              "SCORING-ON", "Support 1: A2, B2", "Support 2: A3, B3"};
+  m.engine.RunScript();
+  ASSERT_EQ(s.ScriptPos, 3);
+
+  m.engine.StartSupport();  // SCORING-ON
+  EXPECT_EQ(s.Scoring, 1);
+  EXPECT_EQ(s.HeatNo, 1);
+  m.engine.StartSupport();  // Support 1
+  m.engine.StartSupport();  // Support 2, the last line
+  ASSERT_EQ(s.HeatNo, 3);
+  EXPECT_EQ(s.HeatScores[2][0], 0) << "support heat 1 is scored";
+  EXPECT_EQ(s.HeatScores[3][0], 0) << "support heat 2 is scored";
+  EXPECT_EQ(s.RiderRides[2], 1);
+  EXPECT_EQ(s.RiderRides[10], 1);
+  EXPECT_EQ(s.SupportFlag, 0);
+}
+
 TEST(StartSupport, WithAPlayerTheSupportHeatsGoOnStepByStep) {
   Meeting m("SUPPORT");
   MeetingState& s = m.s;
