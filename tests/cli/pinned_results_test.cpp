@@ -43,9 +43,9 @@ TEST(PinnedResults, TheBenchWorkloadRacesTheStoredMeetings) {
   ASSERT_EQ(bench.exitCode, 0) << bench.err;
   const std::map<std::string, std::string> expected = {
       {"League.cfg", "16b25fed8cbb5fa1"},     {"Challenge.cfg", "e9d5634e50a3b010"},
-      {"FourTeam.cfg", "381646709b99d5c5"},   {"Pairs.cfg", "b4155a55d8a5e3c8"},
-      {"Individual.cfg", "48289752833f91f5"}, {"Open.cfg", "a2b7bc094ff0b6d4"},
-      {"Groups.cfg", "13edf729d2269ae4"},     {"all", "6ab3b08054cb8109"},
+      {"FourTeam.cfg", "381646709b99d5c5"},   {"Pairs.cfg", "606d56b8fd8d130e"},
+      {"Individual.cfg", "e698065b465d39fc"}, {"Open.cfg", "a2b7bc094ff0b6d4"},
+      {"Groups.cfg", "13edf729d2269ae4"},     {"all", "1e0e8fe57460d24e"},
   };
   EXPECT_EQ(BenchChecksums(bench.out), expected) << bench.out;
 }
@@ -82,9 +82,9 @@ TEST(PinnedResults, TheShippedProgrammesRaceTheStoredMeetings) {
   constexpr int kSeeds = 300;
   const std::map<std::string, std::string> expected = {
       {"Challenge", "387a5908da41d8fe"}, {"FourTeam", "bfd99dcf897b5af8"},
-      {"Groups", "1bcc53fe53ded756"},    {"Individual", "5ec16f486a18bec5"},
+      {"Groups", "1bcc53fe53ded756"},    {"Individual", "e5a9b1fbe45dcd80"},
       {"League", "da805c0951147221"},    {"Open", "af249d0de2dd6e5d"},
-      {"Pairs", "01c83274d9f1f440"},
+      {"Pairs", "946bb5834083b232"},
   };
   std::map<std::string, std::string> raced;
   for (const auto& [name, sum] : expected) raced[name] = ProgrammeChecksum(name, kSeeds);

@@ -23,6 +23,7 @@
 #include "config/start_racing.h"
 #include "engine/engine.h"
 #include "engine/headless_host.h"
+#include "engine/ride_codes.h"
 #include "teams/programme_entry.h"
 #include "teams/programme_entry_file.h"
 #include "text/encoding.h"
@@ -170,8 +171,12 @@ TEST(ShippedScripts, TogetherTheyShowEveryKeywordDirectiveAndEntryForm) {
         "TFRTEAM"}) {
     EXPECT_TRUE(directives.count(directive)) << directive;
   }
+  // Every entry form but Tp: a rider who cannot ride would be replaced by the next placed
+  // rider not in the heat, and in no shipped competition are all the riders placed below a
+  // heat's riders free to ride it (the championship's semi-finals share its qualifiers).
   for (int form = static_cast<int>(HeatEntryForm::Member);
        form <= static_cast<int>(HeatEntryForm::RiderNumber); ++form) {
+    if (static_cast<HeatEntryForm>(form) == HeatEntryForm::ChainPlace) continue;
     EXPECT_TRUE(forms.count(static_cast<HeatEntryForm>(form))) << "entry form " << form;
   }
 }
@@ -394,6 +399,72 @@ TEST(ShippedScripts, GroupWinnersRaceTheFinalGroupAndMatchWinnersTheTrophy) {
     }
     EXPECT_EQ(c.HeatNo - c.MainHeats, 6);
   }
+}
+
+// In the pairs championship the pairs level for first place meet in a runoff: its winner is
+// ranked first and rides the grand final, not Second v Third.
+TEST(ShippedScripts, PairsRunoffWinnerRidesTheGrandFinal) {
+  const fs::path pairs = fs::path(TARVOLO_SOURCE_DIR) / "data/Scripts/Pairs.cfg";
+  int runoffsForFirst = 0;
+  for (uint64_t seed = 1; seed <= 400 && runoffsForFirst < 5; ++seed) {
+    const Loaded raced = RaceShipped(pairs, seed);
+    const MeetingState& s = *raced.s;
+    // Runoff heats follow the 21 heats, a heat for each block of at most three pairs.
+    int winner = 0;
+    for (int k = 1; k <= s.RunoffTable[0][0]; ++k) {
+      if (s.RunoffTable[k][2] > s.HeatSize) winner = -1;
+      if (winner == 0 && s.RunoffTable[k][1] == 1)
+        winner = s.RiderGroup[s.HeatResult[21 + k][1][1]];
+    }
+    if (winner <= 0) continue;
+    ++runoffsForFirst;
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    auto rides = [&](int heatLine) {
+      bool found = false;
+      for (int p = 1; p <= 8; ++p)
+        found |= s.RiderGroup[s.HeatResult[s.ProgHeats[heatLine]][p][1]] == winner;
+      return found;
+    };
+    EXPECT_EQ(s.TeamOrder[1], winner);
+    EXPECT_FALSE(rides(22)) << "Second v Third";
+    EXPECT_TRUE(rides(23)) << "Grand Final";
+  }
+  EXPECT_GE(runoffsForFirst, 3);
+}
+
+// The championship's semi-finals and final are for the qualifiers only: nobody rides both
+// semi-finals, no reserve rides either or the final, a qualifier who cannot ride a semi-final
+// leaves his gate empty, and a finalist who cannot ride is replaced by the next rider home in
+// his semi-final.
+TEST(ShippedScripts, ChampionshipSemiFinalsAndFinalAreForTheQualifiersOnly) {
+  const fs::path championship = fs::path(TARVOLO_SOURCE_DIR) / "data/Scripts/Individual.cfg";
+  int emptyGates = 0, finalistsReplaced = 0;
+  for (uint64_t seed = 1; seed <= 300; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    const Loaded raced = RaceShipped(championship, seed);
+    const MeetingState& s = *raced.s;
+    auto heat = [&](int line) { return s.HeatResult[s.ProgHeats[line]]; };
+    // Where each rider finished in the semi-finals: (semi-final, place).
+    std::map<int, std::pair<int, int>> semiPlace;
+    for (int semi : {21, 22}) {
+      for (int p = 1; p <= 8; ++p) {
+        const int rider = heat(semi)[p][1];
+        if (rider == 0) continue;
+        EXPECT_LE(rider, 16) << "a reserve rode semi-final " << semi - 20;
+        EXPECT_EQ(semiPlace.count(rider), 0u) << "rider " << rider << " rode both";
+        semiPlace[rider] = {semi, p};
+        if (heat(semi)[p][2] == kNonStarter) ++emptyGates;
+      }
+    }
+    for (int p = 1; p <= 8; ++p) {
+      const int rider = heat(23)[p][1];
+      if (rider == 0) continue;
+      ASSERT_EQ(semiPlace.count(rider), 1u) << "finalist " << rider << " rode no semi-final";
+      if (semiPlace[rider].second >= 3) ++finalistsReplaced;
+    }
+  }
+  EXPECT_GE(emptyGates, 1);
+  EXPECT_GE(finalistsReplaced, 1);
 }
 
 }  // namespace
