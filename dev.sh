@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs Tarvolo on Debian 12.
 #   ./dev.sh run        install what is missing, build (Release), start the desktop program
-#   ./dev.sh test       install what is missing, build (Release), run every test
+#   ./dev.sh test       install what is missing, build (Release), run every test, then every
+#                       test again in a locale that writes a decimal comma (de_DE.UTF-8)
 #   ./dev.sh sanitize   the same tests in a build with AddressSanitizer and UBSan (build-asan/)
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
@@ -10,7 +11,7 @@ mode=${1:-}
 case "$mode" in run|test|sanitize) ;; *) echo "usage: ./dev.sh run|test|sanitize" >&2; exit 2 ;; esac
 
 packages=(cmake ninja-build g++ pkg-config ccache qt6-base-dev libgl-dev libgtest-dev libgmock-dev
-          libbenchmark-dev xvfb xauth)
+          libbenchmark-dev xvfb xauth locales)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -44,6 +45,16 @@ case "$mode" in
   test)
     build build -DCMAKE_BUILD_TYPE=Release
     ctest --test-dir build --output-on-failure --parallel "$jobs"
+    # Files read and written the same whatever the user's locale: the suite again where numbers
+    # are written with a decimal comma. The locale is compiled into the build tree, so no
+    # system-wide set-up is needed.
+    locales=$PWD/build/locale
+    if [ ! -d "$locales/de_DE.UTF-8" ]; then
+      mkdir -p "$locales"
+      localedef -i de_DE -f UTF-8 "$locales/de_DE.UTF-8" || [ -d "$locales/de_DE.UTF-8" ]
+    fi
+    echo "The tests again under LC_ALL=de_DE.UTF-8:"
+    LOCPATH=$locales LC_ALL=de_DE.UTF-8 ctest --test-dir build --output-on-failure --parallel "$jobs"
     ;;
   sanitize)
     build build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARVOLO_SANITIZE=ON -DTARVOLO_BUILD_BENCH=OFF

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <optional>
+#include <string>
 
 #include "config/regulations_grid_players.h"
 #include "config/script_diagnostics.h"
@@ -203,6 +204,15 @@ class FileEntry {
 
 ProgrammeFileOutcome EnterProgrammeFile(std::string_view text, ProgrammeEditor& editor,
                                         const CalendarDate& today) {
+  // A programme file reads the same everywhere: its averages have a decimal point whatever the
+  // locale writes, and the user's separator is back once the file is entered.
+  std::string& sep = editor.State().DecimalSep;
+  struct KeepSeparator {
+    std::string& sep;
+    std::string kept;
+    ~KeepSeparator() { sep.swap(kept); }
+  } keep{sep, "."};
+  sep.swap(keep.kept);
   ProgrammeFileOutcome outcome;
   FileEntry entry(editor, today, outcome);
   int number = 0;

@@ -10,7 +10,8 @@
 //
 // Every entry is typed into the editor's boxes as the user would type it, so the file follows
 // the editor's rules exactly: the characters each box takes, capitals, lengths, averages,
-// rider-replacement marks, the dates the calendar holds. The support riders are entered when
+// rider-replacement marks, the dates the calendar holds, except that an average always has a
+// decimal point, whatever the locale. The support riders are entered when
 // the editor shows for the support competition; the other entries when it shows for the meeting.
 
 #include <string>

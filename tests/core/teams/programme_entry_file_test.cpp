@@ -74,6 +74,31 @@ TEST(ProgrammeFile, EntersTheWholeProgrammeAndStartsRacing) {
   EXPECT_EQ(st.RiderName[17], "");  // support riders wait for the support competition
 }
 
+// A programme file's averages have a decimal point wherever it is read; the user's own
+// separator (a comma here) is what the editor's boxes go on using afterwards.
+TEST(ProgrammeFile, AveragesHaveADecimalPointWhateverTheLocale) {
+  MeetingState st = LeagueMatch();
+  st.DecimalSep.assign(1, ',');
+  ProgrammeEditor ed(st);
+  const ProgrammeFileOutcome outcome = EnterProgrammeFile(
+      "date=12/10/98\nteam.A=ALPHA\nrider.A1=Ann Able,10.18\nrider.A2=Bo Birch,9.73*\n", ed,
+      kToday);
+  ASSERT_TRUE(outcome.errors.empty()) << outcome.errors[0].message;
+  EXPECT_FLOAT_EQ(st.RiderAvge[1], 10.18f / 12);
+  EXPECT_EQ(st.TeamRR[1][1], 2);
+  EXPECT_EQ(st.DecimalSep, ",");
+
+  MeetingState comma = LeagueMatch();
+  comma.DecimalSep.assign(1, ',');
+  ProgrammeEditor refusing(comma);
+  const ProgrammeFileOutcome refused =
+      EnterProgrammeFile("rider.A1=Ann Able,10,18\n", refusing, kToday);
+  ASSERT_EQ(refused.errors.size(), 1u);
+  EXPECT_NE(refused.errors[0].message.find("2.00-12.00"), std::string::npos)
+      << "the hint shows the file's decimal point: " << refused.errors[0].message;
+  EXPECT_EQ(comma.DecimalSep, ",");
+}
+
 TEST(ProgrammeFile, RefusedEntriesAreReportedByLineAndNothingStarts) {
   struct Case {
     const char* line;
