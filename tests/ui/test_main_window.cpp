@@ -171,6 +171,23 @@ class MainWindowTest : public QObject {
     QCOMPARE(window.ResultsFileName(), path);
   }
 
+  // The text box shows a no-break space (in a venue or a name) as a plain space; the saved file
+  // holds the report exactly as built.
+  void saveWritesTheReportByteForByte() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("results.txt");
+    const std::string report = " 05/09/2026 Town\xC2\xA0Park\r\n 1. Jos\xC3\xA9 Ibarra\r\n";
+    MainWindow window;
+    window.ReportChanged(report, MeetingMenu{});
+    for (const bool append : {false, true}) {
+      QVERIFY(window.SaveResultsTo(path, append));
+      QFile file(path);
+      QVERIFY(file.open(QIODevice::ReadOnly));
+      const QByteArray once = QByteArray::fromStdString(report + "\r\n\r\n");
+      QCOMPARE(file.readAll(), append ? once + once : once);
+    }
+  }
+
   void aFailedSaveSaysSoAndKeepsTheOldName() {
     QTemporaryDir dir;
     MainWindow window;

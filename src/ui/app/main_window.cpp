@@ -206,6 +206,7 @@ void MainWindow::SetCompetitions(const std::vector<Competition>& items) {
 }
 
 void MainWindow::ShowReport(const QString& report, const MeetingMenu& menu) {
+  report_ = report.toStdString();
   txtResults_->setEnabled(true);
   txtResults_->setPlainText(report);
   ApplyMeetingMenu(menu);
@@ -265,8 +266,8 @@ void MainWindow::mnuFile_Click() {
 
 bool MainWindow::SaveResultsTo(const QString& fileName, bool append) {
   std::string error;
-  const std::string text = txtResults_->toPlainText().replace("\n", "\r\n").toStdString();
-  if (!SaveResultsFile(fileName.toStdString(), text, append, error)) {
+  // The text box shows a no-break space as a space: the file gets the report itself.
+  if (!SaveResultsFile(fileName.toStdString(), report_, append, error)) {
     QMessageBox::warning(this, "Tarvolo",
                          QString("The results could not be saved to %1: %2.")
                              .arg(fileName, QString::fromStdString(error)));

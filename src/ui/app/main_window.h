@@ -129,6 +129,7 @@ class MainWindow : public QMainWindow, public MeetingHost {
   QAction *mnuMResume_ = nullptr, *mnuMSuspend_ = nullptr, *mnuMSep_ = nullptr;
   QAction *mnuMScratch_ = nullptr, *mnuMSupport_ = nullptr, *mnuMContinue_ = nullptr;
 
+  std::string report_;   // the report as the engine built it, which Save writes byte for byte
   QString resultsFile_;  // remembered by Save and Save As for the life of the window
   bool printToFile_ = false;
 };
