@@ -6,6 +6,7 @@
 #include <random>
 #include <system_error>
 
+#include "app/disk_sync.h"
 #include "text/encoding.h"
 
 namespace tarvolo {
@@ -40,6 +41,13 @@ std::FILE* CreateTemporaryNextTo(const fs::path& target, fs::path& temporary, in
 FileOutcome WriteFileAtomically(const std::string& path, std::string_view bytes) {
   if (path.empty()) return FileOutcome::Failed("No file name was given.");
   const fs::path target(path);
+  std::error_code ignored;
+  // A file its owner made read-only is not replaced behind his back (the folder would allow
+  // the rename).
+  const fs::file_status previous = fs::status(target, ignored);
+  if (fs::is_regular_file(previous) &&
+      (previous.permissions() & fs::perms::owner_write) == fs::perms::none)
+    return FileOutcome::Failed("Cannot replace " + path + ": the file is read-only");
   fs::path temporary;
   int error = 0;
   std::FILE* file = CreateTemporaryNextTo(target, temporary, error);
@@ -52,17 +60,18 @@ FileOutcome WriteFileAtomically(const std::string& path, std::string_view bytes)
   errno = 0;
   bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
   written = std::fflush(file) == 0 && written;
+  // On the disk before it replaces the target: a rename that reaches the disk before the data
+  // would leave an empty file after a power cut.
+  written = written && SyncFileToDisk(file, temporary.string());
   error = errno;
   const bool closed = std::fclose(file) == 0;
   if (!closed && error == 0) error = errno;
-  std::error_code ignored;
   if (!written || !closed) {
     fs::remove(temporary, ignored);
     return FileOutcome::Failed("Cannot write " + path + ": " + ErrnoText(error ? error : EIO));
   }
 
   // A file that is replaced keeps its permissions.
-  const fs::file_status previous = fs::status(target, ignored);
   if (fs::is_regular_file(previous))
     fs::permissions(temporary, previous.permissions(), fs::perm_options::replace, ignored);
 
@@ -72,6 +81,8 @@ FileOutcome WriteFileAtomically(const std::string& path, std::string_view bytes)
     fs::remove(temporary, ignored);
     return FileOutcome::Failed("Cannot replace " + path + ": " + renamed.message());
   }
+  // The rename itself, on the disk.
+  SyncFolderToDisk(target.has_parent_path() ? target.parent_path().string() : std::string("."));
   return FileOutcome::Ok();
 }
 

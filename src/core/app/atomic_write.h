@@ -1,7 +1,8 @@
 #pragma once
 // Whole user files. A file is read in one go; a file is written through a temporary file in the
-// same folder that is flushed and then renamed over the target, so a crash or a full disk never
-// leaves half a file: either the new contents are there in full or the previous file is intact.
+// same folder that is flushed to the disk and then renamed over the target (the folder flushed
+// after), so a crash, a power cut or a full disk never leaves half a file: either the new
+// contents are there in full or the previous file is intact.
 
 #include <string>
 #include <string_view>
@@ -23,7 +24,8 @@ struct FileOutcome {
 };
 
 // Replaces (or creates) the file at path with bytes. On failure the file at path is as it was
-// and no temporary file is left behind.
+// and no temporary file is left behind. A read-only file (no write permission for its owner)
+// is refused, not replaced.
 FileOutcome WriteFileAtomically(const std::string& path, std::string_view bytes);
 
 // Adds bytes at the end of the file at path (creating it when there is none) by writing the

@@ -7,6 +7,8 @@
 #include "config/new_meeting_reset.h"
 #include "config/script_loader_lines.h"
 #include "config/script_loader_passes.h"
+#include "engine/engine.h"
+#include "engine/headless_host.h"
 #include "text/checked.h"
 
 namespace tarvolo {
@@ -73,20 +75,128 @@ bool RideRecordsAreSound(const MeetingState& s) {
   return true;
 }
 
+// The limits the script loader puts on a competition's rules (a file's rules come from a
+// script that was loaded), and those of the rules in force that directives and the engine set.
+bool RidersAllowed(int riders, int groups) {
+  if (riders == 2) return true;
+  if (riders == 3) return groups <= 8;
+  if (InRange(riders, 4, 6)) return groups <= 6;
+  if (InRange(riders, 7, 8)) return groups <= 4;
+  return InRange(riders, 9, kMaxRiderNo) && groups == 1;
+}
+
+bool RulesAreSound(const MeetingState& s) {
+  const bool team = s.NumTeams > 1;
+  if (team && s.NumGroups != s.NumTeams) return false;
+  // The extra rider-replacement slot is one more than the script's riders, in team meetings of
+  // up to four teams.
+  if (!InRange(s.RRExtraSlot, 0, 1) || (s.RRExtraSlot == 1 && !(team && s.NumTeams <= 4)))
+    return false;
+  const int scriptRiders = s.NumRiders - s.RRExtraSlot;
+  if (!RidersAllowed(scriptRiders, s.NumGroups)) return false;
+  if (!InRange(s.NumReserves, 0, 4) || s.NumReserves > scriptRiders) return false;
+  if (team ? !InRange(s.ResPlacings, 0, 2)
+           : (s.NumGroups > 1 ? s.ResPlacings != 2 : s.ResPlacings != 0 && s.ResPlacings != 2))
+    return false;
+  const int reserveBlock = s.ResPlacings == 2 && s.NumGroups > 1 ? s.NumReserves : 0;
+  if (s.GroupSlots() + reserveBlock > kMaxRiderNo) return false;
+  if (!InRange(s.SupportRiders, 0, 8) ||
+      s.SupportRiders > kMaxRiderNo - reserveBlock - s.GroupSlots())
+    return false;
+  return InRange(s.ResMaxRides, 0, 9) && InRange(s.MinRides, 0, 9) && InRange(s.Runoffs, 0, 4) &&
+         InRange(s.ResUse, 0, 7) && InRange(s.BonusPts, 0, 2) && InRange(s.TacSubUse, 0, 2) &&
+         InRange(s.TacSubPts, 2, 99) && InRange(s.SpclRaces, 0, 2) &&
+         InRange(s.MaxAverage, 1, 99) && InRange(s.TmScoring, 0, 1) && InRange(s.CurResUse, 0, 7) &&
+         InRange(s.CurTacSubs, 0, 2) && InRange(s.CurRdrRep, 0, 1) && InRange(s.Scoring, 0, 1) &&
+         InRange(s.CurStartGrid, 0, 2) && InRange(s.StartGrid, 0, 3) &&
+         InRange(s.SupportFlag, 0, 1) && InRange(s.NomFirst, 0, s.NumRiders) &&
+         InRange(s.NomLast, 0, s.NumRiders);
+}
+
+// Every rider slot of a group belongs to it, and no other slot to any group; the marked rider
+// of a team is one of its own.
+bool GroupsAreSound(const MeetingState& s) {
+  for (int r = 0; r <= kMaxRiderNo; ++r) {
+    const int group = r >= 1 && r <= s.GroupSlots() ? (r - 1) / s.NumRiders + 1 : 0;
+    if (s.RiderGroup[r] != group) return false;
+  }
+  for (int t = 0; t <= kMaxGroups; ++t) {
+    const int marked = s.TeamRR[t][1];
+    if (marked != 0 && (t < 1 || t > s.NumGroups || s.RiderGroup[marked] != t)) return false;
+    if (!InRange(s.TeamRR[t][2], 0, s.NumRiders)) return false;
+  }
+  return true;
+}
+
+// Where the meeting stands: the run state, the meeting mode, the heats of the programme, and
+// the runoffs still to be decided.
+bool RunStateIsSound(const MeetingState& s) {
+  const int lastLine = static_cast<int>(s.Script.size()) - 1;
+  if (!InRange(s.MtgState, -1, 3) || !InRange(s.Players[0], 0, 2) ||
+      !InRange(s.LastScriptPos, 0, std::max(lastLine, 1)) || !InRange(s.MainHeats, 0, s.HeatNo))
+    return false;
+  for (int t = 1; t <= kMaxGroups; ++t)
+    if (!InRange(s.Players[t], 0, 1)) return false;
+  if (!InRange(s.ProgHeats[0], 0, s.HeatNo)) return false;
+  for (int h = 1; h <= s.ProgHeats[0]; ++h)
+    if (!InRange(s.ProgHeats[h], 1, s.HeatNo)) return false;
+  // Each recorded block lies within the places, and no more tied than two runoff heats hold.
+  const int lastPlace = s.NumTeams > 1 ? s.NumTeams : s.NumRiders;
+  for (int k = 1; k <= s.RunoffTable[0][0]; ++k) {
+    const int first = s.RunoffTable[k][1], tied = s.RunoffTable[k][2];
+    if (first < 1 || tied < 2 || first + tied - 1 > lastPlace || tied > 2 * kMaxSlots) return false;
+  }
+  if (s.RunoffsPending > s.RunoffTable[0][0]) return false;
+  if (s.RunoffsPending > 0) {
+    const int tied = s.RunoffTable[s.RunoffsPending][2];
+    // A block of two heats and more is run in four stages; the later ones follow the heats
+    // before them.
+    if (s.HeatSize < 2 || tied > (s.HeatSize == 2 ? 2 : 2 * s.HeatSize)) return false;
+    const int lastStage = tied > s.HeatSize ? 4 : 1;
+    if (!InRange(s.RunoffStage, 1, lastStage) || s.HeatNo < s.RunoffStage - 1) return false;
+  }
+  return true;
+}
+
 bool OrdersAreSound(const MeetingState& s) {
   for (int g = 1; g <= s.NumGroups; ++g)
     if (!PermutesItsOwnBlock(s.RiderOrder, (g - 1) * s.NumRiders + 1, s.NumRiders)) return false;
   return PermutesItsOwnBlock(s.TeamOrder, 1, s.NumGroups);
 }
 
+// A meeting paused at a heat line (MtgState 2, no runoff pending) goes on by Continue, which
+// stages the line again and races it: staged now, the line must give a heat to race, as it did
+// when the meeting paused there. Otherwise Continue would find nothing to race, for ever.
+bool PauseGoesOn(const MeetingState& s) {
+  if (s.MtgState != 2 || s.RunoffsPending != 0 || s.Players[0] != 1) return true;
+  if (s.ScriptPos < 1 || s.LastScriptPos != s.ScriptPos) return false;
+  MeetingState staged = s;
+  staged.MtgState = 1;
+  HeadlessHost host;
+  Random unused(0);
+  Engine engine(staged, host, unused);
+  engine.RunHeatLine();
+  return staged.MtgState == 2;
+}
+
 }  // namespace
 
-bool IsSoundMeeting(const MeetingState& s) {
-  return ShapeIsSound(s) && RiderNumbersAreSound(s) && RideRecordsAreSound(s) &&
-         OrdersAreSound(s) && std::all_of(s.RiderAvge.begin(), s.RiderAvge.end(), [](float a) {
-           return std::isfinite(a);
-         });
+std::string_view UnsoundPart(const MeetingState& s) {
+  if (!ShapeIsSound(s)) return "shape";
+  if (!RulesAreSound(s)) return "rules";
+  if (!GroupsAreSound(s)) return "groups";
+  if (!RiderNumbersAreSound(s)) return "rider numbers";
+  if (!RideRecordsAreSound(s)) return "ride records";
+  if (!OrdersAreSound(s)) return "orders";
+  if (!RunStateIsSound(s)) return "run state";
+  if (!std::all_of(s.RiderAvge.begin(), s.RiderAvge.end(),
+                   [](float a) { return std::isfinite(a); }))
+    return "averages";
+  if (!PauseGoesOn(s)) return "pause";
+  return {};
 }
+
+bool IsSoundMeeting(const MeetingState& s) { return UnsoundPart(s).empty(); }
 
 int16_t RecoverRdrRepUse(const MeetingState& s) {
   if (s.NumTeams <= 1) return 0;

@@ -3,6 +3,7 @@
 // and the rider-replacement rule that the file does not hold.
 
 #include <cstdint>
+#include <string_view>
 
 #include "engine/meeting_state.h"
 
@@ -11,9 +12,14 @@ namespace tarvolo {
 // The highest MaxRides a meeting can reach: a rider has at most one ride per heat.
 inline constexpr int kMaxRideColumns = kMaxHeats;
 
-// True when every size, rider number, ride code, order and position of the meeting lies in the
-// range the procedures index with, so the meeting can be run on without going out of bounds.
+// True when the meeting can be run on as it stands: every rule lies within the limits the script
+// loader keeps, every size, rider number, group, ride code, order and position in the range the
+// procedures index with, and a paused meeting stands where Continue finds a heat to race.
 bool IsSoundMeeting(const MeetingState& s);
+
+// The first part of the meeting that is not sound ("shape", "rules", "groups", "rider numbers",
+// "ride records", "orders", "run state", "averages", "pause"); empty when it is sound.
+std::string_view UnsoundPart(const MeetingState& s);
 
 // RdrRepUse as loading the stored script sets it: its RDRREPUSE header line (the last one
 // counts), 0 in an individual meeting, when negative, or when above a team's rider slots less

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
+#include "app/disk_sync.h"
 #include "core/app/atomic_write_test_support.h"
 #include "text/encoding.h"
 
@@ -72,6 +75,41 @@ TEST(WriteFileAtomically, ReadOnlyFolderRefusesAndKeepsThePreviousFile) {
   EXPECT_FALSE(outcome);
   EXPECT_FALSE(outcome.reason.empty());
   EXPECT_EQ(ReadBytes(path), "previous");
+}
+
+// The new file reaches the disk before it replaces the old one (at that moment the target still
+// holds the old contents), and the folder after the rename (the target holds the new ones).
+TEST(WriteFileAtomically, FlushesTheNewFileBeforeTheRenameAndTheFolderAfter) {
+  ScratchFolder folder;
+  const std::string path = folder.File("meeting.mtg");
+  WriteBytes(path, "old");
+  std::vector<std::string> seen;
+  WatchDiskSyncs([&](std::string_view what, const std::string& synced) {
+    seen.push_back(std::string(what) + " " + (what == "file" ? ReadBytes(synced) : synced) +
+                   " / target " + ReadBytes(path));
+  });
+  const FileOutcome written = WriteFileAtomically(path, "new");
+  WatchDiskSyncs(nullptr);
+  ASSERT_TRUE(written) << written.reason;
+  EXPECT_EQ(seen, (std::vector<std::string>{"file new / target old",
+                                            "folder " + folder.Path().string() + " / target new"}));
+}
+
+// A file its owner made read-only is refused, for every user, and stays as it was.
+TEST(WriteFileAtomically, ReadOnlyFileIsRefusedNotReplaced) {
+  ScratchFolder folder;
+  const std::string path = folder.File("teams.tdb");
+  WriteBytes(path, "kept");
+  namespace fs = std::filesystem;
+  fs::permissions(path, fs::perms::owner_read | fs::perms::group_read);
+  for (const bool append : {false, true}) {
+    const FileOutcome outcome =
+        append ? AppendFileAtomically(path, "more") : WriteFileAtomically(path, "new");
+    EXPECT_FALSE(outcome);
+    EXPECT_NE(outcome.reason.find("read-only"), std::string::npos) << outcome.reason;
+    EXPECT_EQ(ReadBytes(path), "kept");
+    EXPECT_EQ(folder.Entries(), std::vector<std::string>{"teams.tdb"});
+  }
 }
 
 TEST(AppendFileAtomically, AddsToTheEndOrCreatesAndOnFailureKeepsTheFile) {

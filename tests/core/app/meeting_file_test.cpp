@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
+#include "app/meeting_file_check.h"
+#include "config/rider_groups.h"
 #include "core/app/atomic_write_test_support.h"
 #include "core/app/meeting_file_test_layout.h"
 #include "core/app/meeting_file_test_meetings.h"
@@ -67,13 +70,13 @@ TEST(MeetingFileLayout, EveryItemLandsInItsVariableInOrder) {
     for (int c = 0; c <= 8; ++c) EXPECT_EQ(s.TeamCountback[t][c], 1000 + t + 10 * c);
     for (int c = 0; c <= 2; ++c) EXPECT_EQ(s.TeamRR[t][c], L::TeamRR(t, c));
     EXPECT_EQ(s.TeamOrder[t], L::kTeamOrder[t]);
-    EXPECT_EQ(s.Players[t], 5000 + t);
+    EXPECT_EQ(s.Players[t], L::Players(t));
   }
   for (int code = 0; code <= 17; ++code) EXPECT_EQ(s.ProgMarking[code], L::Mark(code));
   for (int slot = 0; slot <= 8; ++slot)
     for (int c = 0; c <= 3; ++c) EXPECT_EQ(s.HeatLineup[slot][c], slot + 9 * c);
   for (int block = 0; block <= 3; ++block)
-    for (int c = 0; c <= 2; ++c) EXPECT_EQ(s.RunoffTable[block][c], block + 4 * c);
+    for (int c = 0; c <= 2; ++c) EXPECT_EQ(s.RunoffTable[block][c], L::RunoffTable(block, c));
 }
 
 TEST(MeetingFileLayout, WriterProducesTheLayoutByteForByte) {
@@ -178,15 +181,18 @@ TEST(SuspendAndResume, RecoveredRiderReplacementFollowsTheLoadersRule) {
   for (const auto& c : cases) {
     MeetingState s = RichMeeting();
     s.Script = c.script;
-    s.ScriptPos = 1;
+    s.ScriptPos = s.LastScriptPos = 1;
     s.NumTeams = s.NumGroups = static_cast<int16_t>(c.numTeams);
     s.NumRiders = static_cast<int16_t>(c.numRiders);
     s.RRExtraSlot = static_cast<int16_t>(c.extraSlot);
+    BuildRiderGroups(s);
+    s.NomLast = std::min(s.NomLast, s.NumRiders);
     s.RiderOrder = IdentityRiderOrder();
     s.TeamOrder = IdentityTeamOrder();
     MeetingState back;
     back.RdrRepUse = 5;
-    ASSERT_TRUE(ParseMeeting(SerializeMeeting(s), back)) << c.script.back();
+    ASSERT_TRUE(ParseMeeting(SerializeMeeting(s), back))
+        << c.script.back() << ": " << UnsoundPart(s);
     EXPECT_EQ(back.RdrRepUse, c.expected) << c.script.back();
   }
 }

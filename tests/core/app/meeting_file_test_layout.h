@@ -27,7 +27,8 @@ namespace layout {
 constexpr int kLastLine = 2;
 constexpr int kMaxRides = 1;
 inline const std::vector<std::string> kScript = {"", "RDRREPUSE=1", "Heat 1: A1,B1,A2,B2"};
-// Scalar items 4..25 and 55..76 by item number; those the reader checks hold sound values.
+// Scalar items 4..25 and 55..76 by item number. Those the reader checks hold values a meeting
+// can have (a runoff pending for places 1-2, the meeting in step mode); the others 100 + item.
 inline int Scalar(int item) {
   switch (item) {
     case 4:
@@ -35,15 +36,69 @@ inline int Scalar(int item) {
     case 5:
       return 2;  // NumGroups
     case 6:
-      return 3;  // NumRiders
+      return 3;  // NumRiders (two and the extra rider-replacement slot)
+    case 7:
+      return 1;  // ResPlacings
+    case 8:
+      return 1;  // NumReserves
+    case 9:
+      return 9;  // MinRides
+    case 10:
+      return 8;  // ResMaxRides
+    case 11:
+      return 5;  // ResUse
+    case 12:
+      return 4;  // Runoffs
+    case 14:
+      return 2;  // BonusPts
+    case 15:
+      return 1;  // TacSubUse
+    case 16:
+      return 16;  // TacSubPts
+    case 17:
+      return 1;  // RRExtraSlot
+    case 18:
+      return 2;  // SpclRaces
+    case 19:
+      return 1;  // SupportFlag
+    case 20:
+      return 6;  // SupportRiders
+    case 22:
+      return 3;  // MainHeats
+    case 23:
+      return 2;  // CurStartGrid
     case 24:
       return 4;  // HeatSize
+    case 25:
+      return 25;  // MaxAverage
     case 55:
       return 2;  // ScriptPos
+    case 56:
+      return 1;  // LastScriptPos
     case 59:
       return 7;  // HeatNo
+    case 60:
+      return 1;  // Scoring
+    case 61:
+      return 6;  // CurResUse
+    case 62:
+      return 1;  // NomFirst
+    case 63:
+      return 3;  // NomLast
+    case 64:
+      return 2;  // CurTacSubs
+    case 65:
+      return 1;  // CurRdrRep
+    case 66:
+      return 3;  // StartGrid
     case 67:
       return 1;  // RunoffsPending
+    case 68:
+      return 1;  // RunoffStage
+    case 75:
+      return 1;  // MtgState
+    case 76:
+      return 1;  // TmScoring
     default:
       return 100 + item;
   }
@@ -55,7 +110,19 @@ inline int Group(int rider) {
 // Items 33..38; rides taken (33) never exceed MaxRides.
 inline int PerRider(int item, int rider) { return item == 33 ? rider % 2 : item * 100 + rider; }
 inline int PerTeam(int item, int team) { return item * 100 + team; }  // items 40, 41
-inline int TeamRR(int team, int column) { return (team + 10 * column) % 41; }
+// Riders 2 and 5 marked for rider replacement, at positions 1 and 2 of their teams.
+inline int TeamRR(int team, int column) {
+  if (column == 1) return team == 1 ? 2 : team == 2 ? 5 : 0;
+  return column == 2 ? team % 3 : 100 + team;
+}
+inline int Players(int team) { return team == 0 ? 1 : team % 2; }
+// One block recorded, places 1-2; the blocks not recorded hold block + 4 x column.
+inline int RunoffTable(int block, int column) {
+  if (block == 0 && column == 0) return 1;
+  if (block == 1 && column == 1) return 1;
+  if (block == 1 && column == 2) return 2;
+  return block + 4 * column;
+}
 inline int HeatResult(int h, int p, int c) {
   if (c == 1) return p == 0 ? h : (h + p) % 41;
   if (c == 2) return p == 0 ? h % 9 : (h + p) % 18;
@@ -115,10 +182,10 @@ inline std::vector<std::string> LayoutItems() {
     }
   item[52] = run(10, [](int k) { return kTeamOrder[k]; });
   item[53] = run(41, RiderOrder);
-  item[54] = run(10, [](int t) { return 5000 + t; });
+  item[54] = run(10, Players);
   for (int k = 55; k <= 68; ++k) item[k] = I16(Scalar(k));
   item[69] = run(36, [](int i) { return i; });  // (slot, column), slot fastest
-  item[70] = run(12, [](int i) { return i; });  // (block, column), block fastest
+  item[70] = run(12, [](int i) { return RunoffTable(i % 4, i / 4); });  // block fastest
   for (int k = 71; k <= 76; ++k) item[k] = I16(Scalar(k));
   return item;
 }

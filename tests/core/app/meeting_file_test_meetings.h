@@ -33,6 +33,7 @@ inline MeetingState ScratchMeeting() {
   for (int r = 1; r <= 5; ++r) {
     s.RiderName[r] = "Scratch " + std::to_string(r);
     s.RiderAvge[r] = 0.5f;
+    s.RiderGroup[r] = 1;  // the programme editor's one group
   }
   s.RideCode.Create(2), s.RideBonus.Create(2), s.RideReplaced.Create(2);
   return s;
@@ -121,7 +122,7 @@ inline MeetingState RichMeeting() {
   s.Players = {1, 1, 0, 0, 0, 0, 0, 0, 0, 0};
   s.ScriptPos = 10, s.LastScriptPos = 9, s.NameWidth = 47, s.MaxRidesTaken = 5, s.HeatNo = 7;
   s.Scoring = 1, s.CurResUse = 4, s.NomFirst = 1, s.NomLast = 7, s.CurTacSubs = 1;
-  s.CurRdrRep = 1, s.StartGrid = 2, s.RunoffsPending = 1, s.RunoffStage = 2;
+  s.CurRdrRep = 1, s.StartGrid = 2, s.RunoffsPending = 1, s.RunoffStage = 1;
   s.HeatLineup[1] = {0, 4, 0, 0};
   s.HeatLineup[2] = {0, 9, 2, 0};
   s.HeatLineup[3] = {0, 1, 0, 1};
