@@ -39,7 +39,16 @@ bool WriteWhenDifferent(const QString& path, const QByteArray& text) {
 
 QString DataHome() { return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation); }
 
+bool CanStandInDesktopEntry(const QString& programPath) {
+  // A desktop entry's strings hold no control characters: a line end in a folder's name would
+  // start a line of its own (a second Exec= line, say).
+  for (QChar c : programPath)
+    if (c.unicode() < 0x20 || c.unicode() == 0x7F) return false;
+  return !programPath.isEmpty();
+}
+
 QByteArray DesktopEntryText(const QString& programPath) {
+  if (!CanStandInDesktopEntry(programPath)) return {};
   const QString text = QStringLiteral(
                            "[Desktop Entry]\n"
                            "Type=Application\n"
@@ -73,7 +82,7 @@ QByteArray MimePackageText() {
 }
 
 bool RegisterFileTypes(const QString& programPath, const QString& dataHome) {
-  if (dataHome.isEmpty()) return false;
+  if (dataHome.isEmpty() || !CanStandInDesktopEntry(programPath)) return false;
   const bool entry =
       WriteWhenDifferent(dataHome + "/applications/tarvolo.desktop", DesktopEntryText(programPath));
   const bool mime = WriteWhenDifferent(dataHome + "/mime/packages/tarvolo.xml", MimePackageText());

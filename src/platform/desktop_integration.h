@@ -14,12 +14,18 @@ inline constexpr const char* kTeamDbMimeType = "application/x-karvix-teamdb";
 // $XDG_DATA_HOME, or ~/.local/share when it is not set.
 QString DataHome();
 
+// Whether a program at this path can be named in a desktop entry: a path with a control
+// character (a line end, a tab) in it cannot, and the program then registers nothing.
+bool CanStandInDesktopEntry(const QString& programPath);
+
+// The entry's text; empty for a path that cannot stand in it.
 QByteArray DesktopEntryText(const QString& programPath);
 QByteArray MimePackageText();
 
 // Writes dataHome/applications/tarvolo.desktop and dataHome/mime/packages/tarvolo.xml where
 // either is missing or differs (another program location, an older text). True when a file was
-// rewritten; failures are ignored.
+// rewritten; failures are ignored. Nothing is written for a program path that cannot stand in
+// a desktop entry.
 bool RegisterFileTypes(const QString& programPath, const QString& dataHome = DataHome());
 
 // Asks the desktop to read the rewritten files again (update-mime-database and

@@ -9,8 +9,8 @@ namespace tarvolo::platform {
 QString ProgramFolder() {
   const QString home = qEnvironmentVariable("TARVOLO_HOME");
   if (!home.isEmpty()) return QDir(home).absolutePath();
-  const QString exeDir = QCoreApplication::instance() ? QCoreApplication::applicationDirPath()
-                                                       : QDir::currentPath();
+  const QString exeDir =
+      QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
   if (QFileInfo(exeDir + "/Scripts").isDir()) return exeDir;
   const QString installed = QDir(exeDir + "/../share/tarvolo").absolutePath();
   if (QFileInfo(installed + "/Scripts").isDir()) return installed;

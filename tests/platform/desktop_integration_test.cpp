@@ -60,6 +60,22 @@ TEST(DesktopEntryText, QuotesTheProgramPathForTheExecLine) {
   }
 }
 
+// A folder whose name holds a line end would write a line of its own into the entry (a second
+// Exec= line that runs whatever it names): such a program registers nothing.
+TEST(RegisterFileTypes, AFolderNameWithALineEndRegistersNothing) {
+  QTemporaryDir data;
+  ASSERT_TRUE(data.isValid());
+  for (const char* path : {"/tmp/x\nExec=/bin/sh -c evil\n/tarvolo", "/tmp/x\rExec=evil/tarvolo",
+                           "/tmp/tab\there/tarvolo", "/tmp/del\x7f/tarvolo"}) {
+    const QString program = QString::fromUtf8(path);
+    EXPECT_FALSE(CanStandInDesktopEntry(program)) << path;
+    EXPECT_TRUE(DesktopEntryText(program).isEmpty()) << path;
+    EXPECT_FALSE(RegisterFileTypes(program, data.path())) << path;
+    EXPECT_FALSE(QFile::exists(data.path() + "/applications/tarvolo.desktop")) << path;
+  }
+  EXPECT_TRUE(CanStandInDesktopEntry("/home/me/Spiele \xC3\xA4/tarvolo"));
+}
+
 TEST(MimePackageText, NamesBothDocumentTypes) {
   const QByteArray text = MimePackageText();
   for (const char* part :

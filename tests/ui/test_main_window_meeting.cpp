@@ -150,30 +150,42 @@ class MainWindowMeetingTest : public QObject {
     QCOMPARE(file.readAll(), QByteArray("old"));
   }
 
+  // The recovery copies in the folder, by file name.
+  static QStringList RecoveryCopies() {
+    return QDir(MainWindow::RecoveryFolder()).entryList({"recovery*.mtg"}, QDir::Files);
+  }
+  static void ClearRecoveryFolder() {
+    QDir folder(MainWindow::RecoveryFolder());
+    for (const QString& name :
+         folder.entryList({"recovery*", ".recovery*"}, QDir::Files | QDir::Hidden))
+      folder.remove(name);
+  }
+
   void theMeetingBetweenHeatsIsKeptInARecoveryCopyThatANormalExitRemoves() {
     tarvolo::MemorySettingsStore store;
-    QFile::remove(MainWindow::RecoveryFilePath());
+    ClearRecoveryFolder();
     {
       MainWindow window(&store);
       QVERIFY(window.ResumeFrom(SavedLeagueMatch()));
-      QVERIFY(QFile::exists(MainWindow::RecoveryFilePath()));
+      QVERIFY(QFile::exists(window.RecoveryCopy()));
     }
     // The program "crashed": the next start offers the meeting back.
     MainWindow restarted(&store);
     AnswerNextMessageBox(QMessageBox::Yes);
     restarted.OfferRecovery();
     QCOMPARE(restarted.State().HeatNo, static_cast<int16_t>(15));
+    QCOMPARE(RecoveryCopies(), QStringList{QFileInfo(restarted.RecoveryCopy()).fileName()});
     restarted.close();
-    QVERIFY(!QFile::exists(MainWindow::RecoveryFilePath()));
+    QVERIFY(RecoveryCopies().isEmpty());
   }
 
   void aMeetingOpenedAtStartIsNotOfferedAsAfterACrash() {
     tarvolo::MemorySettingsStore store;
-    QFile::remove(MainWindow::RecoveryFilePath());
+    ClearRecoveryFolder();
     MainWindow window(&store);
     // The meeting named on the command line is opened first and gets its recovery copy.
     QVERIFY(window.ResumeFrom(SavedLeagueMatch()));
-    QVERIFY(QFile::exists(MainWindow::RecoveryFilePath()));
+    QVERIFY(QFile::exists(window.RecoveryCopy()));
     bool asked = false;
     QTimer::singleShot(0, &window, [&asked] {
       for (QWidget* w : QApplication::topLevelWidgets())
@@ -184,16 +196,16 @@ class MainWindowMeetingTest : public QObject {
     });
     window.OfferRecovery();
     QVERIFY(!asked);
-    QVERIFY(QFile::exists(MainWindow::RecoveryFilePath()));
+    QVERIFY(QFile::exists(window.RecoveryCopy()));
     window.close();
   }
 
   void aCrashCopyOutlivesAMeetingOpenedAtStartUntilTheUserAnswers() {
     tarvolo::MemorySettingsStore store;
-    QFile::remove(MainWindow::RecoveryFilePath());
-    // The crashed session left a finished league match (15 heats) behind.
-    QDir().mkpath(QFileInfo(MainWindow::RecoveryFilePath()).path());
-    QVERIFY(QFile::copy(SavedLeagueMatch(), MainWindow::RecoveryFilePath()));
+    ClearRecoveryFolder();
+    // A crashed session of an older version left a finished league match (15 heats) behind.
+    QDir().mkpath(MainWindow::RecoveryFolder());
+    QVERIFY(QFile::copy(SavedLeagueMatch(), MainWindow::RecoveryFolder() + "/recovery.mtg"));
     MainWindow window(&store);
     // A paused meeting named on the command line opens first and must not overwrite the copy.
     QVERIFY(window.ResumeFrom(QString(TARVOLO_TEST_DATA) + "/meetings/league_paused_heat7.mtg"));
@@ -201,6 +213,35 @@ class MainWindowMeetingTest : public QObject {
     window.OfferRecovery();
     QCOMPARE(window.State().HeatNo, static_cast<int16_t>(15));
     window.close();
+    QVERIFY(RecoveryCopies().isEmpty());
+  }
+
+  // Two programs at once: the second one neither offers the first one's live meeting nor, when
+  // it is closed normally, takes the first one's copy with it.
+  void aSecondProgramLeavesTheFirstOnesCopyAlone() {
+    tarvolo::MemorySettingsStore store;
+    ClearRecoveryFolder();
+    MainWindow first(&store);
+    QVERIFY(first.ResumeFrom(SavedLeagueMatch()));
+    {
+      MainWindow second(&store);
+      QVERIFY(second.RecoveryCopy() != first.RecoveryCopy());
+      bool asked = false;
+      QTimer::singleShot(0, &second, [&asked] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+          if (auto* box = qobject_cast<QMessageBox*>(w)) {
+            asked = true;
+            box->button(QMessageBox::No)->click();
+          }
+      });
+      second.OfferRecovery();
+      QVERIFY(!asked);
+      QVERIFY(second.ResumeFrom(QString(TARVOLO_TEST_DATA) + "/meetings/league_paused_heat7.mtg"));
+      QCOMPARE(RecoveryCopies().size(), 2);
+      second.close();
+    }
+    QCOMPARE(RecoveryCopies(), QStringList{QFileInfo(first.RecoveryCopy()).fileName()});
+    first.close();
   }
 
   void settingsSurviveARestart() {

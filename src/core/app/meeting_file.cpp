@@ -120,18 +120,22 @@ std::string SerializeMeeting(const MeetingState& s) {
   return writer.Take();
 }
 
-FileOutcome ParseMeeting(std::string_view bytes, MeetingState& target) {
-  MeetingState fresh = target;  // keeps what the file does not hold
+bool ReadMeetingItems(std::string_view bytes, MeetingState& s) {
   try {
     ItemReader reader(bytes);
-    VisitMeetingItems(reader, fresh);
-    if (!reader.AtEnd()) throw RefusedFile();
+    VisitMeetingItems(reader, s);
+    return reader.AtEnd();
   } catch (const TruncatedFile&) {
-    return FileOutcome::Failed(kNotAMeetingFile);
+    return false;
   } catch (const RefusedFile&) {
-    return FileOutcome::Failed(kNotAMeetingFile);
+    return false;
   }
-  if (!IsSoundMeeting(fresh)) return FileOutcome::Failed(kNotAMeetingFile);
+}
+
+FileOutcome ParseMeeting(std::string_view bytes, MeetingState& target) {
+  MeetingState fresh = target;  // keeps what the file does not hold
+  if (!ReadMeetingItems(bytes, fresh) || !IsSoundMeeting(fresh))
+    return FileOutcome::Failed(kNotAMeetingFile);
   fresh.RdrRepUse = RecoverRdrRepUse(fresh);
   target = std::move(fresh);
   return FileOutcome::Ok();

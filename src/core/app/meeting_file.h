@@ -22,6 +22,11 @@ inline constexpr const char* kNotAMeetingFile = "This file is not a valid meetin
 // hold (more than 32767 script lines, a text longer than 65535 bytes).
 std::string SerializeMeeting(const MeetingState& s);
 
+// The file's 76 items read into s as they stand, without checking the meeting they make (for
+// diagnostics: UnsoundPart tells what a refused file gets wrong); false when the bytes are not
+// exactly the items of a meeting file.
+bool ReadMeetingItems(std::string_view bytes, MeetingState& s);
+
 // Replaces the meeting in target by the one in bytes. Whatever the file does not hold (the
 // settings, CompName, ProgGroups, SpclRaceTitle, HomeAdv, HeatTitle, CurSlot) stays as it is in
 // target; RdrRepUse is recovered from the stored script. A refused file leaves target exactly

@@ -182,10 +182,11 @@ bool PauseGoesOn(const MeetingState& s) {
 }  // namespace
 
 std::string_view UnsoundPart(const MeetingState& s) {
+  // In this order: a later check reads the values an earlier one vouched for.
   if (!ShapeIsSound(s)) return "shape";
+  if (!RiderNumbersAreSound(s)) return "rider numbers";
   if (!RulesAreSound(s)) return "rules";
   if (!GroupsAreSound(s)) return "groups";
-  if (!RiderNumbersAreSound(s)) return "rider numbers";
   if (!RideRecordsAreSound(s)) return "ride records";
   if (!OrdersAreSound(s)) return "orders";
   if (!RunStateIsSound(s)) return "run state";

@@ -52,7 +52,11 @@ MainWindow::MainWindow(SettingsStore* settings, QWidget* parent)
       random_(static_cast<uint64_t>(QDateTime::currentMSecsSinceEpoch())) {
   setObjectName("frmMainWin");
   setWindowTitle("Tarvolo");
-  recoveryAtStart_ = settings_ && QFile::exists(RecoveryFilePath());
+  if (settings_) {
+    recovery_ = std::make_unique<platform::RecoveryCopies>(RecoveryFolder());
+    recovery_->RemoveLeftoverTemporaries();
+    crashCopies_ = recovery_->Orphans();
+  }
 
   txtResults_ = new QPlainTextEdit(this);
   txtResults_->setObjectName("txtResults");
@@ -460,31 +464,35 @@ void MainWindow::mnuVPrefs_Click() {
   if (ShowPreferences(this, state_, competitions)) SetCompetitions(competitions);
 }
 
-QString MainWindow::RecoveryFilePath() { return platform::SettingsFolder() + "/recovery.mtg"; }
+QString MainWindow::RecoveryFolder() { return platform::SettingsFolder(); }
+
+QString MainWindow::RecoveryCopy() const { return recovery_ ? recovery_->OwnCopy() : QString(); }
 
 void MainWindow::WriteRecoveryFile() {
-  // A copy left by a crash is kept until the user has been asked about it.
-  if (!settings_ || state_.HeatNo == 0 || recoveryAtStart_) return;
-  QDir().mkpath(platform::SettingsFolder());
+  if (!recovery_ || state_.HeatNo == 0) return;
   // The recovery copy is a convenience: a failure to write it must not stop the meeting.
   try {
-    SuspendMeeting(state_, RecoveryFilePath().toStdString());
+    SuspendMeeting(state_, recovery_->OwnCopy().toStdString());
   } catch (const std::exception&) {
   }
 }
 
 void MainWindow::RemoveRecoveryFile() {
-  if (settings_) QFile::remove(RecoveryFilePath());
+  if (recovery_) recovery_->Remove(recovery_->OwnCopy());
 }
 
 void MainWindow::OfferRecovery() {
-  if (!recoveryAtStart_ || !QFile::exists(RecoveryFilePath())) return;
-  recoveryAtStart_ = false;
-  const auto answer = QMessageBox::question(
-      this, "Tarvolo", "Tarvolo closed while a meeting was running. Resume it?",
-      QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
-  if (answer == QMessageBox::Yes && ResumeFrom(RecoveryFilePath())) return;
-  RemoveRecoveryFile();
+  while (!crashCopies_.isEmpty()) {
+    const QString copy = crashCopies_.takeFirst();
+    if (!QFile::exists(copy)) continue;
+    const auto answer = QMessageBox::question(
+        this, "Tarvolo", "Tarvolo closed while a meeting was running. Resume it?",
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+    const bool resumed = answer == QMessageBox::Yes && ResumeFrom(copy);
+    // The meeting is this program's now (its own copy holds it), or the user let it go.
+    recovery_->Remove(copy);
+    if (resumed) return;
+  }
 }
 
 }  // namespace tarvolo::ui

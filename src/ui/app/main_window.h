@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <vector>
 
 #include "app/settings.h"
@@ -14,6 +15,7 @@
 #include "engine/meeting_host.h"
 #include "engine/meeting_state.h"
 #include "engine/random.h"
+#include "platform/recovery_copies.h"
 
 class QAction;
 class QLabel;
@@ -50,9 +52,12 @@ class MainWindow : public QMainWindow, public MeetingHost {
   bool ResumeFrom(const QString& fileName);
   bool SuspendTo(const QString& fileName);
 
-  // The meeting is also kept in a recovery file after every heat, so that a crash loses nothing.
-  static QString RecoveryFilePath();
-  // At start: offers to resume the meeting of a recovery file left by a crash.
+  // The meeting is also kept in a recovery copy of this window's own after every heat, so that
+  // a crash loses nothing; the copies of every running program share one folder.
+  static QString RecoveryFolder();
+  QString RecoveryCopy() const;
+  // At start: offers to resume, one by one, the meetings of copies left by programs that
+  // crashed (never one of a program still running), until one is resumed.
   void OfferRecovery();
 
   // The About box (shown at start when no file is named on the command line).
@@ -110,9 +115,10 @@ class MainWindow : public QMainWindow, public MeetingHost {
   SettingsStore* settings_ = nullptr;
   std::vector<Competition> competitions_;
   bool activated_ = false;
-  // A recovery file found at start was left by a session that crashed; one written since
-  // belongs to this session's own meeting and is not offered.
-  bool recoveryAtStart_ = false;
+  // The recovery copies (none without settings: test windows and the like keep none), and the
+  // copies found at start that programs which crashed left behind.
+  std::unique_ptr<platform::RecoveryCopies> recovery_;
+  QStringList crashCopies_;
   MeetingState state_;
   Random random_;
   Engine engine_{state_, *this, random_};

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "app/meeting_file.h"
+#include "app/meeting_file_check.h"
 #include "core/app/atomic_write_test_support.h"
 #include "core/app/meeting_file_test_layout.h"
 #include "core/app/meeting_file_test_meetings.h"
@@ -103,6 +104,54 @@ TEST(MeetingFileRefusal, IndexesOutOfRange) {
       {"RunoffTable blocks 4", WithElement(70, 0, 4)},          // (0, 0)
   };
   for (const auto& c : cases) ExpectRefused(c.bytes, c.what);
+}
+
+// Files the reader once accepted whose meeting crashed or stalled when it was continued: each is
+// refused now, for the part of the meeting that could not be raced on.
+TEST(MeetingFileRefusal, MeetingsThatCannotBeRacedOn) {
+  // Paused at a heat line (step mode, no runoff pending) that does not stage a heat.
+  auto paused = [](int scriptPos, int lastScriptPos, const std::string& line) {
+    auto items = LayoutItems();
+    items[3] = Str("") + Str("RDRREPUSE=1") + Str(line);
+    items[55] = I16(scriptPos);
+    items[56] = I16(lastScriptPos);
+    items[67] = I16(0);  // RunoffsPending
+    items[75] = I16(2);  // MtgState
+    return Join(items);
+  };
+  struct Case {
+    std::string what, bytes, part;
+  } cases[] = {
+      {"NumReserves beyond the riders", WithItem(8, I16(135)), "rules"},
+      {"NumReserves 5", WithItem(8, I16(5)), "rules"},
+      {"ResPlacings 3", WithItem(7, I16(3)), "rules"},
+      {"the extra slot in a meeting of one group", WithItem(4, I16(1)), "rules"},
+      {"RRExtraSlot 7", WithItem(17, I16(7)), "rules"},
+      {"ResUse 8", WithItem(11, I16(8)), "rules"},
+      {"CurResUse 9", WithItem(61, I16(9)), "rules"},
+      {"TacSubPts 1", WithItem(16, I16(1)), "rules"},
+      {"SupportRiders 9", WithItem(20, I16(9)), "rules"},
+      {"RiderGroup beyond NumGroups", WithElement(32, 2, 5), "groups"},
+      {"a rider of no group in group 1", WithElement(32, 9, 1), "groups"},
+      {"a team's marked rider of the other team", WithElement(44, 10 + 1, 5), "groups"},
+      {"meeting mode 3", WithElement(54, 0, 3), "run state"},
+      {"MtgState 4", WithItem(75, I16(4)), "run state"},
+      {"LastScriptPos past the last line", WithItem(56, I16(3)), "run state"},
+      {"MainHeats beyond HeatNo", WithItem(22, I16(8)), "run state"},
+      {"a programme heat not yet run", WithElement(45, 0, 8), "run state"},
+      {"a runoff block beyond the last team", WithElement(70, 1 + 4 * 2, 3), "run state"},
+      {"a runoff stage beyond the block's heats", WithItem(68, I16(3)), "run state"},
+      {"paused at line 0", paused(0, 0, "Heat 1: A1,B1,A2,B2"), "pause"},
+      {"paused at a directive", paused(2, 2, "RANKRIDERSCORES"), "pause"},
+      {"paused at a heat of one rider", paused(2, 2, "Heat 1: A1"), "pause"},
+      {"paused at a heat line not staged yet", paused(2, 1, "Heat 1: A1,B1"), "pause"},
+  };
+  for (const auto& c : cases) {
+    ExpectRefused(c.bytes, c.what);
+    MeetingState s;
+    ASSERT_TRUE(ReadMeetingItems(c.bytes, s)) << c.what;
+    EXPECT_EQ(UnsoundPart(s), c.part) << c.what;
+  }
 }
 
 TEST(MeetingFileRefusal, OrdersThatAreNoPermutationWithinTheirGroups) {
