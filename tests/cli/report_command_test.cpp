@@ -62,6 +62,9 @@ TEST(ReportCommand, AFileThatIsNoMeetingIsRefused) {
   const CliRun missing = RunCli({"report", "/nonexistent/m.mtg"});
   EXPECT_EQ(missing.exitCode, 2);
   EXPECT_NE(missing.err.find("/nonexistent/m.mtg"), std::string::npos) << missing.err;
+  const CliRun device = RunCli({"report", "/dev/zero"});
+  EXPECT_EQ(device.exitCode, 2);
+  EXPECT_EQ(device.err, "/dev/zero is not a plain file, so it cannot be read.\n");
   for (const std::vector<std::string>& args : {std::vector<std::string>{"report"},
                                                {"report", notAMeeting, "--format", "csv"},
                                                {"report", notAMeeting, "--json"}}) {

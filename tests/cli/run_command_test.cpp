@@ -153,6 +153,7 @@ TEST(RunCommand, BadUsageAndMissingFiles) {
       {{"run", league, "--programme", programme, "--format", "xml"}, "unknown format \"xml\""},
       {{"run", "/nonexistent/None.cfg", "--programme", programme}, "Configuration file not found"},
       {{"run", league, "--programme", "/nonexistent/p.txt"}, "/nonexistent/p.txt"},
+      {{"run", league, "--programme", "/dev/zero"}, "/dev/zero is not a plain file"},
       {{"run", league, "--programme", programme, "--teams", "/nonexistent/t.tdb"},
        "Team Database not found"},
   };

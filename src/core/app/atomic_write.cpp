@@ -99,6 +99,14 @@ FileOutcome ReadWholeFile(const std::string& path, std::string& bytes) {
   const fs::file_status status = fs::status(path, error);
   if (!fs::exists(status)) return FileOutcome::NotFound("The file " + path + " does not exist.");
   if (fs::is_directory(status)) return FileOutcome::Failed(path + " is a folder, not a file.");
+  // A device or a pipe never ends (or waits for ever); only a plain file is read.
+  if (!fs::is_regular_file(status))
+    return FileOutcome::Failed(path + " is not a plain file, so it cannot be read.");
+  const auto tooLarge = [&] {
+    return FileOutcome::Failed(path + " is too large for a Tarvolo file (more than " +
+                               std::to_string(kLargestFileBytes >> 20) + " MB).");
+  };
+  if (fs::file_size(path, error) > kLargestFileBytes && !error) return tooLarge();
 
   errno = 0;
   std::FILE* file = std::fopen(path.c_str(), "rb");
@@ -106,7 +114,14 @@ FileOutcome ReadWholeFile(const std::string& path, std::string& bytes) {
   std::string contents;
   char buffer[65536];
   size_t got = 0;
-  while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) contents.append(buffer, got);
+  // The size is checked again while reading: a file can grow after it was looked at.
+  while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
+    if (contents.size() + got > kLargestFileBytes) {
+      std::fclose(file);
+      return tooLarge();
+    }
+    contents.append(buffer, got);
+  }
   const bool failed = std::ferror(file) != 0;
   const int readError = errno;
   std::fclose(file);

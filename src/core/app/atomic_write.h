@@ -4,6 +4,7 @@
 // after), so a crash, a power cut or a full disk never leaves half a file: either the new
 // contents are there in full or the previous file is intact.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -32,8 +33,13 @@ FileOutcome WriteFileAtomically(const std::string& path, std::string_view bytes)
 // whole new contents atomically: a failure leaves the file as it was, never half appended.
 FileOutcome AppendFileAtomically(const std::string& path, std::string_view bytes);
 
-// Reads the whole file at path into bytes. NotFound when there is no such file; bytes is only
-// changed on success.
+// The largest file the program reads: far beyond any meeting file, script, team database,
+// programme or results file it writes, and small enough to hold in memory at once.
+inline constexpr size_t kLargestFileBytes = size_t{64} << 20;
+
+// Reads the whole file at path into bytes. NotFound when there is no such file; a folder, a file
+// that is not a plain file (a device, a pipe) and one larger than kLargestFileBytes are refused
+// before anything is read. bytes is only changed on success.
 FileOutcome ReadWholeFile(const std::string& path, std::string& bytes);
 
 // Text of the program (UTF-8) as the bytes of a user file: single-byte Windows-1252 when every

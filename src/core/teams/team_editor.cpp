@@ -31,7 +31,18 @@ TeamEditor::TeamEditor(MeetingState& state, TeamEditorHost& host) : state_(state
 void TeamEditor::Form_Load(const std::string& fileToOpen) {
   std::string path = fileToOpen;
   if (path.empty() && state_.StartupAction == 2) path = state_.StartupFile;
-  if (path.empty() || !LoadTeamFile(path)) NewTeamFile();
+  if (path.empty())
+    NewTeamFile();
+  else
+    OpenOrNew(path);
+}
+
+void TeamEditor::OpenOrNew(const std::string& path) {
+  const FileOutcome read = LoadTeamFile(path);
+  if (read) return;
+  // A file that has gone says nothing; one that is there but cannot be read says why.
+  if (read.status == FileOutcome::Status::Failed) host_.OpenFailed(read.reason);
+  NewTeamFile();
 }
 
 std::vector<TeamRecord> TeamEditor::InDisplayOrder() const {

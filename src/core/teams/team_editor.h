@@ -98,6 +98,9 @@ class TeamEditorHost {
   virtual std::optional<std::string> AskSaveFile(const std::string& currentFile) = 0;
   // A save that could not be written, with the reason.
   virtual void SaveFailed(const std::string& reason) = 0;
+  // A file that is there but could not be opened as a team database (not a plain file, too
+  // large, unreadable), with the reason.
+  virtual void OpenFailed(const std::string& reason) = 0;
 };
 
 class TeamEditor {
@@ -133,6 +136,9 @@ class TeamEditor {
   void NewTeamFile();
   // On failure the records in memory are untouched and the caller starts a new database.
   FileOutcome LoadTeamFile(const std::string& path);
+  // LoadTeamFile, telling the host why a file that is there could not be read; a new database
+  // when it could not.
+  void OpenOrNew(const std::string& path);
   TeamSaveOutcome SaveTeamFile(bool askForName);
   void QuerySave();
   void SortRecords(bool keepCurrent);

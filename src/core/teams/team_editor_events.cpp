@@ -185,7 +185,7 @@ void TeamEditor::mnuFOpen_Click() {
   }
   const std::optional<std::string> path = host_.AskOpenFile();
   if (!path) return;
-  if (!LoadTeamFile(*path)) NewTeamFile();
+  OpenOrNew(*path);
 }
 
 bool TeamEditor::QueryUnload() {

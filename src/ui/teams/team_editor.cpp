@@ -449,6 +449,10 @@ void frmTeamEditor::SaveFailed(const std::string& reason) {
   QMessageBox::warning(this, kTeamEditorTitle, QString::fromStdString(reason));
 }
 
+void frmTeamEditor::OpenFailed(const std::string& reason) {
+  QMessageBox::warning(this, kTeamEditorTitle, QString::fromStdString(reason));
+}
+
 FocusedBox frmTeamEditor::FocusedNow() const {
   QWidget* focused = QApplication::focusWidget();
   if (const auto* box = dynamic_cast<const TeamEditorTextBox*>(focused)) return box->At();

@@ -62,6 +62,7 @@ class frmTeamEditor : public QDialog, private TeamEditorHost {
   std::optional<std::string> AskOpenFile() override;
   std::optional<std::string> AskSaveFile(const std::string& currentFile) override;
   void SaveFailed(const std::string& reason) override;
+  void OpenFailed(const std::string& reason) override;
 
   void BuildControls();
   void BuildMenus();

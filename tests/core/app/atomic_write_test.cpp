@@ -1,7 +1,9 @@
 #include "app/atomic_write.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -140,6 +142,32 @@ TEST(ReadWholeFile, ReadsEveryByteAndTellsAMissingFileApart) {
   EXPECT_EQ(missing.status, FileOutcome::Status::NotFound);
   EXPECT_EQ(bytes, "untouched");
   EXPECT_EQ(ReadWholeFile(folder.Path().string(), bytes).status, FileOutcome::Status::Failed);
+}
+
+// Refused before a byte is read: a device that never ends, a pipe that would wait for ever, a
+// file of gigabytes. Every reader of user files (meetings, team databases, programmes, scripts)
+// reads through ReadWholeFile.
+TEST(ReadWholeFile, RefusesWhatIsNoPlainFileOrTooLarge) {
+  ScratchFolder folder;
+  const std::string fifo = folder.File("pipe");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const std::string huge = folder.File("huge.mtg");
+  WriteBytes(huge, "");
+  std::filesystem::resize_file(huge, std::uintmax_t{3} << 30);  // sparse: no disk taken
+  struct Case {
+    std::string path, says;
+  } cases[] = {
+      {"/dev/zero", "is not a plain file"},
+      {fifo, "is not a plain file"},
+      {huge, "is too large for a Tarvolo file (more than 64 MB)"},
+  };
+  for (const Case& c : cases) {
+    std::string bytes = "untouched";
+    const FileOutcome read = ReadWholeFile(c.path, bytes);
+    EXPECT_EQ(read.status, FileOutcome::Status::Failed) << c.path;
+    EXPECT_NE(read.reason.find(c.says), std::string::npos) << read.reason;
+    EXPECT_EQ(bytes, "untouched");
+  }
 }
 
 TEST(EncodeOutsideText, SingleByteWhereItReadsBackElseUtf8) {

@@ -69,15 +69,27 @@ TEST_F(TeamEditorFiles, LoadingShowsTheFirstRecordSortedInTheUsersScale) {
   EXPECT_EQ(editor.Dirty, 0);  // showing a record changes nothing
 }
 
+// A file that is there but cannot be read says why (a device is never read at all); a file
+// that has gone says nothing.
 TEST_F(TeamEditorFiles, AFileThatCannotBeReadGivesANewUntitledDatabase) {
-  for (const char* name : {"empty.tdb", "no_such_file.tdb"}) {
+  struct Case {
+    std::string path, says;
+  } cases[] = {
+      {Fixture("empty.tdb"), "The team database is empty."},
+      {Fixture("no_such_file.tdb"), ""},
+      {"/dev/zero", "/dev/zero is not a plain file, so it cannot be read."},
+  };
+  for (const Case& c : cases) {
     editor.Form_Load(Fixture("two_teams.tdb"));
-    host.openFiles.push_back(Fixture(name));
+    host.openFiles.push_back(c.path);
+    host.openFailures.clear();
     editor.mnuFOpen_Click();
-    EXPECT_EQ(editor.Form().Caption, "Team Editor - [Untitled]") << name;
-    EXPECT_EQ(editor.CurFile, "") << name;
-    EXPECT_EQ(editor.RecCount, 1) << name;
-    EXPECT_EQ(editor.Form().txtTmName, "") << name;
+    EXPECT_EQ(editor.Form().Caption, "Team Editor - [Untitled]") << c.path;
+    EXPECT_EQ(editor.CurFile, "") << c.path;
+    EXPECT_EQ(editor.RecCount, 1) << c.path;
+    EXPECT_EQ(editor.Form().txtTmName, "") << c.path;
+    EXPECT_EQ(host.openFailures,
+              c.says.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.says});
   }
   // A file of comment lines only is one empty record under its own name.
   host.openFiles.push_back(Fixture("comments_only.tdb"));

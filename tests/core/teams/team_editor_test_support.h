@@ -20,6 +20,7 @@ struct ScriptedTeamEditorHost : TeamEditorHost {
   std::deque<std::optional<std::string>> openFiles, saveFiles;
   std::vector<std::string> saveDialogsFrom;  // the file each save dialog started with
   std::vector<std::string> failures;
+  std::vector<std::string> openFailures;
 
   TeamEditorAnswer AskSaveChanges(bool withCancel) override {
     questions.push_back(withCancel);
@@ -35,6 +36,7 @@ struct ScriptedTeamEditorHost : TeamEditorHost {
     return Next(saveFiles);
   }
   void SaveFailed(const std::string& reason) override { failures.push_back(reason); }
+  void OpenFailed(const std::string& reason) override { openFailures.push_back(reason); }
 
  private:
   static std::optional<std::string> Next(std::deque<std::optional<std::string>>& files) {
