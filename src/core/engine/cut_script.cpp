@@ -1,5 +1,7 @@
 #include "engine/cut_script.h"
 
+#include <utility>
+
 #include "engine/line_fields.h"
 #include "text/encoding.h"
 
@@ -66,14 +68,18 @@ CutLine CutScript::Cut(std::string_view line) {
   return cut;
 }
 
-const std::vector<CutLine>& CutScript::For(const std::vector<std::string>& script) {
-  if (cut_ && script == script_) return lines_;
-  script_ = script;
-  lines_.clear();
-  lines_.reserve(script_.size());
-  for (const std::string& line : script_) lines_.push_back(Cut(line));
-  cut_ = true;
-  return lines_;
+WalkedScript::WalkedScript(std::vector<std::string> text) : text_(std::move(text)) {
+  lines_.reserve(text_.size());
+  for (const std::string& line : text_) lines_.push_back(CutScript::Cut(line));
+}
+
+std::shared_ptr<const WalkedScript> WalkedScript::Of(std::vector<std::string> text) {
+  return std::make_shared<const WalkedScript>(std::move(text));
+}
+
+const WalkedScript& CutScript::For(const std::vector<std::string>& script) {
+  if (!walked_ || walked_->Text() != script) walked_ = WalkedScript::Of(script);
+  return *walked_;
 }
 
 }  // namespace tarvolo

@@ -5,6 +5,7 @@
 // same script; they are cut again as soon as the script differs in any character.
 
 #include <array>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,10 +33,28 @@ struct CutLine {
   std::array<CutEntry, kMaxSlots> entries{};  // the non-empty ones of the first eight
 };
 
+// A script's text and its lines cut up. Never changed once made, so any number of engines (one
+// a thread, in a prediction) may walk one at the same time.
+class WalkedScript {
+ public:
+  static std::shared_ptr<const WalkedScript> Of(std::vector<std::string> text);
+
+  const std::vector<std::string>& Text() const { return text_; }
+  const std::vector<CutLine>& Lines() const { return lines_; }
+
+  explicit WalkedScript(std::vector<std::string> text);
+  WalkedScript(const WalkedScript&) = delete;  // the cut lines point into the text
+  WalkedScript& operator=(const WalkedScript&) = delete;
+
+ private:
+  std::vector<std::string> text_;
+  std::vector<CutLine> lines_;
+};
+
 class CutScript {
  public:
-  // The lines of script, cut again only when it differs from the script they were cut from.
-  const std::vector<CutLine>& For(const std::vector<std::string>& script);
+  // The script walked, cut again only when it differs from the script last cut.
+  const WalkedScript& For(const std::vector<std::string>& script);
 
   // The same tests, for a single line.
   static bool MayBeDirective(std::string_view line);
@@ -43,9 +62,7 @@ class CutScript {
   static CutEntry CutEntryText(std::string_view entry);
 
  private:
-  std::vector<std::string> script_;  // the views of lines_ point into these
-  std::vector<CutLine> lines_;
-  bool cut_ = false;
+  std::shared_ptr<const WalkedScript> walked_;
 };
 
 }  // namespace tarvolo

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -32,6 +33,14 @@ class Engine {
   // With the report off, ShowResults builds nothing and tells the host nothing (batch runs
   // and benchmarks that only want the meeting state).
   void SetReportEnabled(bool enabled) { reportEnabled_ = enabled; }
+
+  // Walks this script instead of the state's Script (which may then be empty): engines racing
+  // the same competition on several threads share one script and its cut lines.
+  void WalkSharedScript(std::shared_ptr<const WalkedScript> script) { shared_ = std::move(script); }
+  // The script the engine walks.
+  const std::vector<std::string>& ScriptText() const {
+    return shared_ ? shared_->Text() : s_.Script;
+  }
 
   // Script interpreter and heat lines.
   void RunScript();
@@ -144,8 +153,9 @@ class Engine {
   uint64_t heatRiders_ = 0;
   std::array<int16_t*, kMaxSlots + 1> slotCodes_{};
   std::string statusLine_;  // reused, so the status line costs no allocation once warm
-  // The script cut into lines, and while RunScript walks it the lines of s_.Script.
+  // The script cut into lines, and while RunScript walks it the lines of the script walked.
   CutScript scriptLines_;
+  std::shared_ptr<const WalkedScript> shared_;
   const std::vector<CutLine>* lines_ = nullptr;
 };
 

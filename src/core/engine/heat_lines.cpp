@@ -64,12 +64,13 @@ Slot GroupRow(const MeetingState& s, int g, char row, double n, bool byTeamPlace
 
 void Engine::RunHeatLine() {
   const int pos = s_.ScriptPos;
-  const bool inRange = pos >= 1 && pos < static_cast<int>(s_.Script.size());
+  const std::vector<std::string>& text = ScriptText();
+  const bool inRange = pos >= 1 && pos < static_cast<int>(text.size());
   // Walking the script, the line is already cut; called on its own, it is cut here.
   if (inRange && lines_ != nullptr && pos < static_cast<int>(lines_->size()))
     RunCutHeatLine((*lines_)[static_cast<size_t>(pos)]);
   else
-    RunCutHeatLine(CutScript::Cut(inRange ? s_.Script[pos] : std::string_view()));
+    RunCutHeatLine(CutScript::Cut(inRange ? std::string_view(text[static_cast<size_t>(pos)]) : ""));
   s_.LastScriptPos = s_.ScriptPos;
 }
 

@@ -26,16 +26,18 @@ void Engine::RunScript() {
     }
   } inScript{inScript_, inScript_, lines_, lines_};
   inScript_ = true;
-  lines_ = &scriptLines_.For(s_.Script);
+  const WalkedScript& walked = shared_ ? *shared_ : scriptLines_.For(s_.Script);
+  const std::vector<std::string>& text = walked.Text();
+  lines_ = &walked.Lines();
   // ScriptPos is a 16-bit number: a script longer than it can count ends at its 32767th line.
-  const int last = std::min<int>(static_cast<int>(s_.Script.size()) - 1, INT16_MAX);
+  const int last = std::min<int>(static_cast<int>(text.size()) - 1, INT16_MAX);
   do {
     if (s_.RunoffsPending < 1) {
       const int p = s_.ScriptPos;
       const bool inRange = p >= 1 && p <= last;
       const bool mayBeDirective = !inRange || (*lines_)[static_cast<size_t>(p)].mayBeDirective;
-      if (!mayBeDirective ||
-          !RunDirective(inRange ? std::string_view(s_.Script[p]) : std::string_view()))
+      if (!mayBeDirective || !RunDirective(inRange ? std::string_view(text[static_cast<size_t>(p)])
+                                                   : std::string_view()))
         RunHeatLine();
     } else {
       RunRunoff();

@@ -21,11 +21,12 @@ namespace {
 constexpr int64_t kBlock = 64;
 
 // One worker's meeting, engine and totals; each on its own cache lines. The script is only read
-// while a meeting races, so the worker copies it once and each run copies the rest.
+// while a meeting races, so every worker walks the one script (its state holds none) and each
+// run copies the rest of the prepared meeting.
 struct alignas(64) Worker {
-  Worker(const MeetingState& prepared, const std::vector<std::string>& script)
+  Worker(const MeetingState& prepared, std::shared_ptr<const WalkedScript> script)
       : state(prepared), engine(state, host, random), tally(prepared) {
-    state.Script = script;
+    engine.WalkSharedScript(std::move(script));
     engine.SetReportEnabled(false);
   }
   MeetingState state;
@@ -37,9 +38,7 @@ struct alignas(64) Worker {
 
 // Races run `index` in the worker's state, starting from the prepared programme.
 void RaceOnce(Worker& w, const MeetingState& prepared, uint64_t seed, int64_t index) {
-  std::vector<std::string> script = std::move(w.state.Script);
   w.state = prepared;
-  w.state.Script = std::move(script);
   w.random.Seed(RunSeed(seed, index));
   StartRacing(w.engine);
   w.tally.Add(w.state);
@@ -73,7 +72,7 @@ Prediction PredictMeeting(const MeetingState& programme, const PredictionOptions
   MeetingState prepared = programme;
   prepared.Players.fill(0);
   prepared.MtgState = -1;
-  const std::vector<std::string> script = std::move(prepared.Script);
+  const std::shared_ptr<const WalkedScript> script = WalkedScript::Of(std::move(prepared.Script));
   prepared.Script.clear();
 
   std::vector<std::unique_ptr<Worker>> workers;

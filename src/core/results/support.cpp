@@ -10,10 +10,10 @@ namespace {
 // Without support riders the item is chosen once for every line of the support programme, and
 // only the first choice starts it; a SCORING directive among its lines then stays in force. Read
 // from the script position alone, so a suspended and resumed meeting tells the same.
-bool SupportProgrammeStarts(const MeetingState& s) {
-  const int before = s.ScriptPos - 1;
-  if (before < 1 || before >= static_cast<int>(s.Script.size())) return false;
-  return EqualsNoCase(LineFields(s.Script[static_cast<size_t>(before)], '-').Next(), "SUPPORT");
+bool SupportProgrammeStarts(const std::vector<std::string>& script, int scriptPos) {
+  const int before = scriptPos - 1;
+  if (before < 1 || before >= static_cast<int>(script.size())) return false;
+  return EqualsNoCase(LineFields(script[static_cast<size_t>(before)], '-').Next(), "SUPPORT");
 }
 
 }  // namespace
@@ -30,7 +30,7 @@ void Engine::StartSupport() {
     }
     s_.MtgState = -1;  // Start Racing: the support programme runs like the main one
   }
-  if (SupportProgrammeStarts(s_)) {
+  if (SupportProgrammeStarts(ScriptText(), s_.ScriptPos)) {
     // Support heats score nothing and allow neither tactical substitutes nor rider
     // replacement, unless the support programme's own directives say otherwise.
     s_.Scoring = 0;

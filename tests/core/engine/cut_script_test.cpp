@@ -42,9 +42,9 @@ TEST(CutScript, AHeatLineKeepsItsTitleAndItsFirstEightEntries) {
 TEST(CutScript, AScriptThatChangesInAnyCharacterIsCutAgain) {
   CutScript cut;
   std::vector<std::string> script{"", "1: A1, B1", "TACSUBS-ON"};
-  EXPECT_EQ(cut.For(script)[1].entries[1].text, "B1");
+  EXPECT_EQ(cut.For(script).Lines()[1].entries[1].text, "B1");
   script[1] = "1: A1, B2";  // same length, other rider
-  const std::vector<CutLine>& again = cut.For(script);
+  const std::vector<CutLine>& again = cut.For(script).Lines();
   ASSERT_EQ(again.size(), 3u);
   EXPECT_EQ(again[1].entries[1].text, "B2");
   EXPECT_TRUE(again[2].mayBeDirective);

@@ -6,6 +6,7 @@
 #include <numeric>
 
 #include "core/results/prediction_fixture.h"
+#include "core/support/heap_counter.h"
 #include "results/prediction_tally.h"
 
 namespace tarvolo {
@@ -116,6 +117,27 @@ TEST(Prediction, ASeedGivesTheSameFiguresOnAnyNumberOfThreads) {
   // Another seed races other meetings.
   const Prediction other = PredictMeeting(programme, {777, 4, 54321});
   EXPECT_NE(one.teams[0].meanScore, other.teams[0].meanScore);
+}
+
+// The threads of a prediction walk one script: a large one costs its memory once, not once a
+// thread (twice, with its cut lines, in the old way).
+TEST(Prediction, TheThreadsShareOneScript) {
+  if (!test::HeapIsCounted()) GTEST_SKIP() << "allocations are not counted under the sanitizer";
+  MeetingState programme = EnteredProgramme("League.cfg", kMismatch);
+  size_t scriptBytes = 0;
+  for (int i = 1; i <= 20000; ++i) {
+    programme.Script.push_back("Second Half " + std::to_string(i) + ": A1, B1, A2, B2");
+    scriptBytes += programme.Script.back().capacity() + sizeof(std::string);
+  }
+  auto bytesFor = [&](int threads) {
+    const long long before = test::HeapAllocatedBytes();
+    const Prediction p = PredictMeeting(programme, {8, threads, 3});
+    EXPECT_EQ(p.runs, 8);
+    return test::HeapAllocatedBytes() - before;
+  };
+  const long long one = bytesFor(1), four = bytesFor(4);
+  EXPECT_LT(four - one, static_cast<long long>(scriptBytes) / 2)
+      << "one thread " << one << " bytes, four threads " << four << " bytes";
 }
 
 TEST(Prediction, TheProgrammeIsLeftAsItWas) {
