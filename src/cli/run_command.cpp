@@ -6,6 +6,7 @@
 #include "cli/cli.h"
 #include "cli/meeting_runner.h"
 #include "cli/report_command.h"
+#include "config/script_loader.h"
 
 namespace tarvolo::cli {
 namespace {
@@ -37,6 +38,16 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
   const std::vector<ProgrammeFileError> refused = RunComputerMeeting(s, meeting->Input(), random);
   ReportRefusedLines(*meeting, refused, err);
   if (!refused.empty()) return kExitUsage;
+  // A meeting that raced nothing, or not all of its script, is no success to keep quiet about.
+  if (const size_t lines = s.Script.size() - 1; lines > kReachableScriptLines) {
+    err << "tarvolo-cli run: the script has " << lines
+        << " lines and a meeting reaches only the first " << kReachableScriptLines
+        << "; the lines after them were never run\n";
+  }
+  if (s.HeatNo == 0) {
+    err << "tarvolo-cli run: the meeting raced no heat\n";
+    return kExitUsage;
+  }
 
   if (HasOption(*parsed, "save")) {
     const FileOutcome saved = SuspendMeeting(s, OptionValue(*parsed, "save"));

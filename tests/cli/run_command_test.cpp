@@ -165,6 +165,24 @@ TEST(RunCommand, BadUsageAndMissingFiles) {
   }
 }
 
+// A meeting that raced nothing is no success: here every heat lies beyond the 32767 script
+// lines a meeting reaches, and the run says so.
+TEST(RunCommand, AMeetingThatRacesNoHeatIsAFailureThatSaysWhy) {
+  std::string script = "~Far Match~\r\nNUMTEAMS=2\r\nNUMRIDERS=7\r\n";
+  for (int i = 4; i <= 32767; ++i) script += "RANKRIDERSCORES\r\n";
+  script += "Heat 1: A1, B1, A2, B2\r\n";
+  const std::string programme =
+      WriteTemp("far.txt", "date=12/10/1998\nrider.A1=Ann Able,9\nrider.B1=Bo Birch,8\n");
+  const CliRun run =
+      RunCli({"run", WriteTemp("far.cfg", script), "--programme", programme, "--seed", "1"});
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err,
+            "tarvolo-cli run: the script has 32768 lines and a meeting reaches only the first "
+            "32767; the lines after them were never run\n"
+            "tarvolo-cli run: the meeting raced no heat\n");
+}
+
 TEST(RunCommand, ASaveThatFailsIsAFailureAndLeavesNoFile) {
   const std::filesystem::path folder = TempPath("no_such_folder");
   const CliRun run = RunLeague({"--seed", "1", "--save", (folder / "m.mtg").string()});

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "config/script_loader_passes.h"
+#include "text/control_characters.h"
 #include "text/encoding.h"
 #include "text/number_mask.h"
 #include "text/number_reading.h"
@@ -242,7 +243,7 @@ class ProgrammeChecker {
 
 std::string Quoted(std::string_view text) {
   std::string out = "\"";
-  out.append(text);
+  out.append(Printable(text));
   out.push_back('"');
   return out;
 }

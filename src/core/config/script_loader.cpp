@@ -1,5 +1,7 @@
 #include "config/script_loader.h"
 
+#include <string>
+
 #include "config/script_diagnostics.h"
 #include "config/script_loader_lines.h"
 #include "config/script_loader_passes.h"
@@ -44,6 +46,14 @@ LoadResult LoadCompetitionText(MeetingState& s, std::string_view fileBytes) {
     return fail(0, overflow.what());
   }
   DiagnoseProgramme(next, lines, nameIndex, result.warnings);
+  // The script position is a 16-bit number: a meeting walks the first 32767 lines and no more.
+  if (lines.size() > kReachableScriptLines) {
+    result.warnings.push_back(
+        {lines[kReachableScriptLines].fileLine, "the script has " + std::to_string(lines.size()) +
+                                                    " lines and a meeting reaches only the first " +
+                                                    std::to_string(kReachableScriptLines) +
+                                                    ": this line and the ones after it never run"});
+  }
   next.CompName =
       nameIndex < 0 ? std::string() : NameOfLine(lines[static_cast<size_t>(nameIndex)].text);
   s = std::move(next);

@@ -13,6 +13,10 @@
 
 namespace tarvolo {
 
+// The script lines (comments and blank lines left out) a meeting can reach: its position in
+// the script is a 16-bit number.
+inline constexpr size_t kReachableScriptLines = 32767;
+
 // The one message of a failed load.
 inline constexpr char kConfigurationFileNotFound[] = "Configuration file not found";
 

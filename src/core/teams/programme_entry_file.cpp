@@ -8,8 +8,10 @@
 #include "config/script_diagnostics.h"
 #include "teams/programme_entry_fields.h"
 #include "text/ascii_case.h"
+#include "text/control_characters.h"
 #include "text/encoding.h"
 #include "text/split_fields.h"
+#include "text/split_lines.h"
 
 namespace tarvolo {
 namespace {
@@ -69,8 +71,17 @@ class FileEntry {
   }
 
   void Finish() {
+    line_ = 0;
+    key_.clear();
     if (!ed_.SupportMode() && !dateGiven_ && ed_.LeaveDate(today_)) {
       Error("today's date is refused");
+    }
+    // A file of no riders (empty, or one long comment line of a file whose lines end in a
+    // carriage return alone) would race heats of nobody.
+    if (outcome_.errors.empty() && !AnyRiderNamed()) {
+      Error(ed_.SupportMode()
+                ? "no support rider is entered (support.1=Name,average and so on)"
+                : "no rider is entered (rider.A1=Name,average, or pick.A=TEAM from the team list)");
     }
     if (!outcome_.errors.empty()) return;
     outcome_.started = ed_.StartRacing();
@@ -80,8 +91,14 @@ class FileEntry {
   }
 
  private:
+  bool AnyRiderNamed() const {
+    for (const EntryRow& row : ed_.Layout().rows)
+      if (row.slot >= 1 && row.slot <= kMaxRiderNo && !st_.RiderName[row.slot].empty()) return true;
+    return false;
+  }
+
   void Error(const std::string& message) {
-    outcome_.errors.push_back({line_, key_.empty() ? message : key_ + ": " + message});
+    outcome_.errors.push_back({line_, key_.empty() ? message : Printable(key_) + ": " + message});
   }
 
   // Types value into a box with filter; false (and an error) when a key is refused.
@@ -215,15 +232,9 @@ ProgrammeFileOutcome EnterProgrammeFile(std::string_view text, ProgrammeEditor& 
   sep.swap(keep.kept);
   ProgrammeFileOutcome outcome;
   FileEntry entry(editor, today, outcome);
+  // A line ends at a line feed, a carriage return or the pair, as in every other file.
   int number = 0;
-  for (size_t pos = 0; pos <= text.size();) {
-    size_t end = text.find('\n', pos);
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view line = text.substr(pos, end - pos);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    entry.Line(++number, line);
-    pos = end + 1;
-  }
+  for (const std::string_view line : SplitLines(text)) entry.Line(++number, line);
   entry.Finish();
   return outcome;
 }

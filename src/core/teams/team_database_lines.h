@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "config/script_loader_lines.h"
+#include "text/control_characters.h"
 #include "text/split_fields.h"
 
 namespace tarvolo::team_lines {
@@ -18,11 +19,14 @@ namespace tarvolo::team_lines {
 inline constexpr int kFields = 18;
 
 // Calls record(lineNumber, fields) for every record line of text (UTF-8), fields 0..18.
+// Control characters (a tab, an escape) are left out of every field, as the programme editor's
+// boxes refuse them.
 template <class Record>
 void ForEachRecord(std::string_view text, Record record) {
   std::vector<std::string> fields;
   for (ScriptLine& line : StoredScriptLines(text)) {
     SplitFields(line.text, ",", fields, kFields);
+    for (std::string& field : fields) field = TrimSpaces(WithoutControlCharacters(field));
     record(line.fileLine, fields);
   }
 }

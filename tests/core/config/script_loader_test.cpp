@@ -321,6 +321,26 @@ TEST(LoadCompetition, FixtureFilesWithOtherLineEnds) {
   EXPECT_EQ(s.RiderProgRides[5], 1);
 }
 
+// A meeting reaches 32767 script lines; the author is told where the rest begins (comments and
+// blank lines are not script lines and do not count).
+TEST(LoadCompetition, LinesBeyondTheReachOfAMeetingAreNamed) {
+  std::string text = "NUMTEAMS=2\r\nNUMRIDERS=7\r\n' a comment\r\n\r\n";
+  for (int i = 3; i <= 32767; ++i) text += "RANKRIDERSCORES\r\n";
+  const testing::Loaded reachable = LoadText(text);
+  ASSERT_TRUE(reachable.result.ok);
+  for (const ScriptWarning& w : reachable.result.warnings)
+    ADD_FAILURE() << w.line << " " << w.message;
+
+  text += "Heat 1: A1, B1\r\n";
+  const testing::Loaded beyond = LoadText(text);
+  ASSERT_TRUE(beyond.result.ok);
+  ASSERT_EQ(beyond.result.warnings.size(), 1u);
+  EXPECT_EQ(beyond.result.warnings[0].line, 32770);  // two lines of no script line before it
+  EXPECT_EQ(beyond.result.warnings[0].message,
+            "the script has 32768 lines and a meeting reaches only the first 32767: this line and "
+            "the ones after it never run");
+}
+
 TEST(ResolveScriptPath, RelativeNamesAreInTheScriptsFolder) {
   EXPECT_EQ(ResolveScriptPath("/opt/tarvolo/Scripts", "League.cfg"),
             "/opt/tarvolo/Scripts/League.cfg");

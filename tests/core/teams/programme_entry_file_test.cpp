@@ -99,6 +99,48 @@ TEST(ProgrammeFile, AveragesHaveADecimalPointWhateverTheLocale) {
   EXPECT_EQ(comma.DecimalSep, ",");
 }
 
+// A programme that enters nobody is refused rather than raced as heats of empty gates; a file
+// whose lines end in a carriage return alone is read line by line like any other.
+TEST(ProgrammeFile, AProgrammeOfNoRidersIsRefusedAndCarriageReturnsEndLines) {
+  struct Case {
+    const char* what;
+    std::string text;
+    bool started;
+  } cases[] = {
+      {"empty", "", false},
+      {"comments only", "' league match\n# nobody yet\n", false},
+      {"a header and no rider", "date=12/10/98\nteam.A=ALPHA\n", false},
+      {"carriage returns alone", "' league match\rdate=12/10/98\rrider.A1=Ann Able,9.50\r", true},
+      {"one rider", "date=12/10/98\nrider.B2=Bo Birch,8\n", true},
+  };
+  for (const Case& c : cases) {
+    MeetingState st = LeagueMatch();
+    ProgrammeEditor ed(st);
+    const ProgrammeFileOutcome outcome = EnterProgrammeFile(c.text, ed, kToday);
+    EXPECT_EQ(outcome.started, c.started) << c.what;
+    if (c.started) continue;
+    ASSERT_EQ(outcome.errors.size(), 1u) << c.what;
+    EXPECT_EQ(outcome.errors[0].line, 0) << c.what;
+    EXPECT_NE(outcome.errors[0].message.find("no rider is entered"), std::string::npos)
+        << outcome.errors[0].message;
+  }
+}
+
+// What a refused line says echoes its text without the control characters a terminal would act
+// on.
+TEST(ProgrammeFile, MessagesShowControlCharactersAsEscapes) {
+  MeetingState st = LeagueMatch();
+  ProgrammeEditor ed(st);
+  const ProgrammeFileOutcome outcome =
+      EnterProgrammeFile("ri\x1B[2Jder.A1=Ann,9\nvenue=Town\x07Park\n", ed, kToday);
+  ASSERT_GE(outcome.errors.size(), 2u);
+  EXPECT_EQ(outcome.errors[0].message, "ri\\x1B[2Jder.A1: unknown entry");
+  EXPECT_NE(outcome.errors[1].message.find("\"Town\\x07Park\""), std::string::npos)
+      << outcome.errors[1].message;
+  for (const ProgrammeFileError& e : outcome.errors)
+    for (const char c : e.message) EXPECT_GE(static_cast<unsigned char>(c), 0x20) << e.message;
+}
+
 TEST(ProgrammeFile, RefusedEntriesAreReportedByLineAndNothingStarts) {
   struct Case {
     const char* line;

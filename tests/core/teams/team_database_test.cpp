@@ -161,6 +161,25 @@ TEST(TeamDatabaseText, Windows1252AndUtf8FilesReadAndKeepTheirForm) {
   EXPECT_EQ(TeamFileBytes(utf8), ReadBytes(Fixture("utf8.tdb")).substr(3));
 }
 
+// Control characters in a team database's names never reach a name (or a terminal): they are
+// left out, as the programme editor's boxes refuse them.
+TEST(TeamDatabaseText, ControlCharactersAreLeftOutOfNames) {
+  const std::string bytes =
+      "ALPHA\x1B[2J,1,Ann\tAble,9.00,\x07"
+      "Bo\xC2\x9B Birch,8.00\r\nBRAVO\x7F,1,Cid\x01 Cole,7\r\n";
+  std::vector<TeamRecord> records;
+  ASSERT_TRUE(ParseTeamFile(bytes, records));
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_EQ(records[0].RecTeamName, "ALPHA[2J");
+  EXPECT_EQ(records[0].RecRdrName[1], "AnnAble");
+  EXPECT_EQ(records[0].RecRdrName[2], "Bo Birch");
+  EXPECT_EQ(records[1].RecTeamName, "BRAVO");
+  const std::vector<TeamListTeam> list = ParseTeamList(bytes, 1);
+  ASSERT_EQ(list.size(), 2u);
+  EXPECT_EQ(list[0].Name, "ALPHA[2J");
+  EXPECT_EQ(list[0].RdrName[2], "Bo Birch");
+}
+
 TEST(LoadTeamFile, FailuresLeaveTheRecordsAsTheyWere) {
   ScratchFolder folder;
   const std::string overflow = folder.File("overflow.tdb");
