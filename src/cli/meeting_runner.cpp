@@ -12,6 +12,7 @@
 #include "app/atomic_write.h"
 #include "app/settings.h"
 #include "app/settings_memory_store.h"
+#include "config/meeting_runner.h"
 #include "config/new_meeting_reset.h"
 #include "config/rider_groups.h"
 #include "config/script_loader.h"
@@ -23,39 +24,10 @@
 #include "platform/settings_store.h"
 #include "results/report.h"
 #include "teams/programme_entry.h"
+#include "teams/programme_file_host.h"
 #include "text/encoding.h"
 
 namespace tarvolo::cli {
-namespace {
-
-// The computer decides everything; when the support competition asks for its riders, the
-// programme file's support entries are typed into the editor and racing starts.
-class ProgrammeFileHost : public HeadlessHost {
- public:
-  explicit ProgrammeFileHost(const ProgrammeInput& input) : input_(input) {}
-
-  bool ShowProgrammeEditor(MeetingState& state, bool supportMode) override {
-    if (!supportMode) return HeadlessHost::ShowProgrammeEditor(state, supportMode);
-    ProgrammeEditor editor(state);
-    state.Players.fill(0);
-    ProgrammeFileOutcome outcome = EnterProgrammeFile(input_.programme, editor, input_.today);
-    errors_ = std::move(outcome.errors);
-    return outcome.started && errors_.empty();
-  }
-
-  const std::vector<ProgrammeFileError>& Errors() const { return errors_; }
-
- private:
-  const ProgrammeInput& input_;
-  std::vector<ProgrammeFileError> errors_;
-};
-
-bool SupportOffered(const MeetingState& s) {
-  const MeetingMenu menu = UpdateMeetingMenu(s);
-  return menu.SupportVisible && menu.SupportEnabled;
-}
-
-}  // namespace
 
 std::vector<ProgrammeFileError> EnterComputerProgramme(MeetingState& s,
                                                        const ProgrammeInput& input) {
@@ -72,21 +44,13 @@ std::vector<ProgrammeFileError> RunComputerMeeting(MeetingState& s, const Progra
   if (std::vector<ProgrammeFileError> refused = EnterComputerProgramme(s, input); !refused.empty())
     return refused;
 
-  ProgrammeFileHost host(input);
+  ProgrammeFileHost host(input.programme, input.today);
   Engine engine(s, host, random);
   // Nobody watches the report while the meeting runs; it is built once, from the state, at the
   // end.
   engine.SetReportEnabled(false);
-  StartRacing(engine);
-  // Meeting > Support Competition, chosen for as long as the menu offers it: with support
-  // riders once, without them once for every line of the support programme.
-  while (SupportOffered(s)) {
-    const int16_t pos = s.ScriptPos, heat = s.HeatNo;
-    engine.StartSupport();
-    if (!host.Errors().empty()) return host.Errors();
-    if (s.ScriptPos == pos && s.HeatNo == heat && s.SupportFlag == 1) break;
-  }
-  return {};
+  RaceMeeting(engine);
+  return host.SupportErrors();
 }
 
 MeetingState CommandLineSettings() {

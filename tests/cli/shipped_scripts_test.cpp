@@ -17,6 +17,7 @@
 
 #include "app/settings.h"
 #include "cli/run_cli.h"
+#include "config/meeting_runner.h"
 #include "config/new_meeting_reset.h"
 #include "config/script_diagnostics.h"
 #include "config/script_loader.h"
@@ -26,6 +27,7 @@
 #include "engine/ride_codes.h"
 #include "teams/programme_entry.h"
 #include "teams/programme_entry_file.h"
+#include "teams/programme_file_host.h"
 #include "text/encoding.h"
 #include "text/split_fields.h"
 
@@ -340,16 +342,11 @@ Loaded RaceShipped(const fs::path& script, uint64_t seed) {
       ReadFile(fs::path(TARVOLO_TEST_DATA) / "programmes" / (script.stem().string() + ".txt"));
   ProgrammeEditor editor(s);
   EXPECT_TRUE(EnterProgrammeFile(text, editor, today).started);
-  HeadlessHost host;
+  ProgrammeFileHost host(text, today);
   Random random(seed);
   Engine engine(s, host, random);
-  StartRacing(engine);
-  if (s.SupportFlag == 1 && s.MtgState == 3) {
-    ProgrammeEditor support(s);
-    EXPECT_TRUE(EnterProgrammeFile(text, support, today).started);
-    s.MtgState = 3;  // the editor was shown by the support competition's start
-    engine.StartSupport();
-  }
+  RaceMeeting(engine);
+  EXPECT_TRUE(host.SupportErrors().empty()) << host.SupportErrors().front().message;
   return loaded;
 }
 

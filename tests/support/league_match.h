@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <string>
 
+#include "config/meeting_runner.h"
 #include "config/new_meeting_reset.h"
 #include "config/rider_groups.h"
 #include "config/script_loader.h"
-#include "config/start_racing.h"
 #include "engine/engine.h"
 #include "engine/headless_host.h"
 
@@ -29,7 +29,7 @@ inline void RaceToTheEnd(MeetingState& s, uint64_t seed) {
   HeadlessHost host;
   Random random(seed);
   Engine engine(s, host, random);
-  StartRacing(engine);
+  RaceMeeting(engine);
 }
 
 }  // namespace tarvolo::testing

@@ -1,10 +1,10 @@
 #include "checked_meeting.h"
 
 #include "app/settings.h"
+#include "config/meeting_runner.h"
 #include "config/new_meeting_reset.h"
 #include "config/rider_groups.h"
 #include "config/script_loader.h"
-#include "config/start_racing.h"
 #include "engine/engine.h"
 #include "engine/ride_codes.h"
 #include "results/report.h"
@@ -140,15 +140,6 @@ void CheckingHost::HeatStatus(const std::string& line) {
   violations_.push_back(std::move(text));
 }
 
-bool CheckingHost::ShowProgrammeEditor(MeetingState& state, bool supportMode) {
-  if (!supportMode) return HeadlessHost::ShowProgrammeEditor(state, supportMode);
-  ProgrammeEditor editor(state);
-  state.Players.fill(0);
-  ProgrammeFileOutcome outcome = EnterProgrammeFile(programme_, editor, CalendarDate{2026, 5, 9});
-  supportErrors_ = std::move(outcome.errors);
-  return outcome.started && supportErrors_.empty();
-}
-
 CheckedMeeting RunCheckedMeeting(MeetingState& s, std::string_view script,
                                  std::string_view programme, const std::vector<TeamListTeam>& teams,
                                  uint64_t seed) {
@@ -174,15 +165,7 @@ CheckedMeeting RunCheckedMeeting(MeetingState& s, std::string_view script,
   Engine engine(s, host, random);
   engine.SetReportEnabled(false);
   try {
-    StartRacing(engine);
-    // Meeting > Support Competition for as long as the menu offers it.
-    for (;;) {
-      const MeetingMenu menu = UpdateMeetingMenu(s);
-      if (!menu.SupportVisible || !menu.SupportEnabled || !host.SupportErrors().empty()) break;
-      const int16_t pos = s.ScriptPos, heat = s.HeatNo;
-      engine.StartSupport();
-      if (s.ScriptPos == pos && s.HeatNo == heat && s.SupportFlag == 1) break;
-    }
+    RaceMeeting(engine);
   } catch (const OverflowError&) {
     outcome.overflow = true;
   }

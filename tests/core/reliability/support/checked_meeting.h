@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/headless_host.h"
 #include "engine/meeting_state.h"
 #include "teams/programme_entry_file.h"
+#include "teams/programme_file_host.h"
 #include "teams/team_database.h"
 
 namespace tarvolo::reliability {
@@ -24,23 +24,20 @@ std::string HeatViolation(const MeetingState& s);
 
 // Checks every heat; when a support programme asks for its riders, enters them from the
 // programme file as the command line does.
-class CheckingHost : public HeadlessHost {
+class CheckingHost : public ProgrammeFileHost {
  public:
-  explicit CheckingHost(std::string_view programme) : programme_(programme) {}
+  explicit CheckingHost(std::string_view programme)
+      : ProgrammeFileHost(programme, CalendarDate{2026, 5, 9}) {}
 
   void HeatStatus(const std::string& line) override;
-  bool ShowProgrammeEditor(MeetingState& state, bool supportMode) override;
 
   void Watch(const MeetingState& s) { state_ = &s; }
   const std::vector<std::string>& Violations() const { return violations_; }
   int Heats() const { return heats_; }
-  const std::vector<ProgrammeFileError>& SupportErrors() const { return supportErrors_; }
 
  private:
-  std::string_view programme_;
   const MeetingState* state_ = nullptr;
   std::vector<std::string> violations_;
-  std::vector<ProgrammeFileError> supportErrors_;
   int heats_ = 0;
   TeamList16 lastTeamPoints_{};
 };
