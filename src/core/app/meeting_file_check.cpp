@@ -9,12 +9,12 @@
 #include "config/script_loader_passes.h"
 #include "engine/engine.h"
 #include "engine/headless_host.h"
+#include "engine/ride_codes.h"
 #include "text/checked.h"
 
 namespace tarvolo {
 namespace {
 
-constexpr int kLastRideCode = 17;
 constexpr int kLastRunoffBlock = 3;
 
 bool InRange(int value, int low, int high) { return value >= low && value <= high; }
@@ -60,7 +60,7 @@ bool RiderNumbersAreSound(const MeetingState& s) {
   for (const auto& heat : s.HeatResult) {
     if (!InRange(heat[0][2], 0, kMaxSlots)) return false;
     for (int place = 1; place <= kMaxSlots; ++place)
-      if (!InRange(heat[place][1], 0, kMaxRiderNo) || !InRange(heat[place][2], 0, kLastRideCode))
+      if (!InRange(heat[place][1], 0, kMaxRiderNo) || !InRange(heat[place][2], 0, kLastCode))
         return false;
   }
   return true;
@@ -71,7 +71,7 @@ bool RideRecordsAreSound(const MeetingState& s) {
   if (!AllInRange(s.RiderRides, 0, s.MaxRides)) return false;
   for (int rider = 0; rider <= kMaxRiderNo; ++rider)
     for (int ride = 1; ride <= s.MaxRides + 1; ++ride)
-      if (!InRange(s.RideCode.At(rider, ride), 0, kLastRideCode)) return false;
+      if (!InRange(s.RideCode.At(rider, ride), 0, kLastCode)) return false;
   return true;
 }
 
@@ -168,15 +168,16 @@ bool OrdersAreSound(const MeetingState& s) {
 // stages the line again and races it: staged now, the line must give a heat to race, as it did
 // when the meeting paused there. Otherwise Continue would find nothing to race, for ever.
 bool PauseGoesOn(const MeetingState& s) {
-  if (s.MtgState != 2 || s.RunoffsPending != 0 || s.Players[0] != 1) return true;
+  if (s.MtgState != kPausedAtHeat || s.RunoffsPending != 0 || s.Players[0] != kPlayerManages)
+    return true;
   if (s.ScriptPos < 1 || s.LastScriptPos != s.ScriptPos) return false;
   MeetingState staged = s;
-  staged.MtgState = 1;
+  staged.MtgState = kStepMode;
   HeadlessHost host;
   Random unused(0);
   Engine engine(staged, host, unused);
   engine.RunHeatLine();
-  return staged.MtgState == 2;
+  return staged.MtgState == kPausedAtHeat;
 }
 
 }  // namespace

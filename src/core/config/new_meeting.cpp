@@ -30,10 +30,10 @@ NewMeetingOutcome NewMeeting(Engine& engine, int index, const std::string& scrip
       return outcome;
     }
   } else {
-    s.Players[0] = 2;
+    s.Players[0] = kScratchRacing;
     s.CompName = "Scratch Racing";
   }
-  if (!engine.Host().ShowProgrammeEditor(s, false) || s.MtgState != -1) return outcome;
+  if (!engine.Host().ShowProgrammeEditor(s, false) || s.MtgState != kStartRacing) return outcome;
   outcome.Started = true;
   StartRacing(engine);
   return outcome;

@@ -2,21 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/reserve_use.h"
 #include "teams/programme_entry_fields.h"
 #include "text/number_mask.h"
 
 namespace tarvolo {
 namespace {
-
-// Ticks of Injuries, Time exclusions, Starting offences for ResUse 0..7.
-constexpr std::array<std::array<bool, 3>, 8> kResUseTicks{{{true, true, true},
-                                                           {true, false, false},
-                                                           {false, true, false},
-                                                           {false, false, true},
-                                                           {true, true, false},
-                                                           {true, false, true},
-                                                           {false, true, true},
-                                                           {false, false, false}}};
 
 // The dialog as designed, and the room its frames take.
 constexpr int kDesignedWidth = 4050;
@@ -91,17 +82,17 @@ std::array<TwipRect, 3> ButtonRow(int dialogWidth, int top) {
 }
 
 std::array<bool, 4> ResUseBoxes(int resUse) {
-  std::array<bool, 4> boxes{};
-  if (resUse < 0 || resUse > 7) return boxes;
-  for (int i = 0; i < 3; ++i) boxes[i + 1] = kResUseTicks[resUse][i];
-  return boxes;
+  // Injuries, time exclusions, starting offences: boxes 1..3.
+  return {false, ReserveAllowed(resUse, ReserveIncident::Injury),
+          ReserveAllowed(resUse, ReserveIncident::TimeExclusion),
+          ReserveAllowed(resUse, ReserveIncident::StartingOffence)};
 }
 
 int16_t ResUseFromBoxes(const std::array<bool, 4>& boxes) {
-  for (int16_t v = 0; v <= 7; ++v) {
+  for (int16_t v = kReservesForAll; v <= kNoReserves; ++v) {
     if (ResUseBoxes(v) == boxes) return v;
   }
-  return 7;
+  return kNoReserves;
 }
 
 RegulationsForm LoadRegulations(const MeetingState& st) {

@@ -66,10 +66,10 @@ PlayersForm LoadPlayers(const MeetingState& st) {
 }
 
 void ApplyPlayers(const PlayersForm& form, MeetingState& st) {
-  st.Players[0] = 0;
+  st.Players[0] = kComputerManages;
   for (int t = 1; t <= form.numTeams; ++t) {
     st.Players[t] = form.player[t] ? 1 : 0;
-    if (st.Players[t] == 1) st.Players[0] = 1;
+    if (st.Players[t] == 1) st.Players[0] = kPlayerManages;
   }
 }
 

@@ -14,10 +14,10 @@ class HeadlessHost : public MeetingHost {
  public:
   explicit HeadlessHost(bool collectStatus = false) : collectStatus_(collectStatus) {}
 
-  void ShowHeatManager(MeetingState& state) override { state.MtgState = 1; }
+  void ShowHeatManager(MeetingState& state) override { state.MtgState = kStepMode; }
   // The programme is already in the state: racing starts at once.
   bool ShowProgrammeEditor(MeetingState& state, bool) override {
-    state.MtgState = -1;
+    state.MtgState = kStartRacing;
     return true;
   }
   void ReportChanged(const std::string& report, const MeetingMenu& menu) override {

@@ -83,8 +83,8 @@ void Engine::RunCutHeatLine(const CutLine& line) {
   for (int i = 0; i < line.entryCount; ++i) StageEntry(line.entries[static_cast<size_t>(i)]);
 
   const bool runnable = s_.HeatSize > 1 && s_.HeatNo < kMaxHeats;
-  if (runnable && s_.MtgState == 1) {
-    s_.MtgState = 2;  // step mode: staged, waiting for Continue
+  if (runnable && s_.MtgState == kStepMode) {
+    s_.MtgState = kPausedAtHeat;  // step mode: staged, waiting for Continue
   } else if (runnable) {
     RunHeat();
   }

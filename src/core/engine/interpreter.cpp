@@ -7,6 +7,7 @@
 
 #include "engine/engine.h"
 #include "engine/line_fields.h"
+#include "engine/reserve_use.h"
 #include "results/rankings.h"
 #include "results/transfers.h"
 #include "text/number_reading.h"
@@ -43,26 +44,26 @@ void Engine::RunScript() {
       RunRunoff();
     }
 
-    if (s_.RunoffsPending > 0 && s_.MtgState == 1) {
+    if (s_.RunoffsPending > 0 && s_.MtgState == kStepMode) {
       // Runoffs wait for Continue; the position stays on the RUNOFFS line.
       ShowResults();
       break;
     }
     if (s_.ScriptPos < last && s_.HeatNo != kMaxHeats) {
-      if (s_.MtgState == 1) {
+      if (s_.MtgState == kStepMode) {
         ShowResults();
         ++s_.ScriptPos;
-      } else if (s_.MtgState != 2) {
+      } else if (s_.MtgState != kPausedAtHeat) {
         ++s_.ScriptPos;
       }
-    } else if (s_.MtgState != 2) {
+    } else if (s_.MtgState != kPausedAtHeat) {
       // Last line done or 40 heats run: the programme is over.
       if (s_.MainHeats == 0) s_.MainHeats = s_.HeatNo;
-      s_.MtgState = 3;
+      s_.MtgState = kProgrammeOver;
       s_.SupportFlag = 0;
       ShowResults();
     }
-  } while (s_.MtgState <= 1);
+  } while (s_.MtgState <= kStepMode);
 }
 
 bool Engine::RunDirective(std::string_view line) {
@@ -81,7 +82,7 @@ bool Engine::RunDirective(std::string_view line) {
     if (s_.MainHeats == 0) s_.MainHeats = s_.HeatNo;
     s_.SupportFlag = 1;
     s_.MinRides = 0;
-    s_.MtgState = 3;
+    s_.MtgState = kProgrammeOver;
     ShowResults();
   } else if (is("NOMINATED")) {
     LineFields pair(argument, ',');
@@ -97,7 +98,7 @@ bool Engine::RunDirective(std::string_view line) {
   } else if (is("RANKTEAMSCORES")) {
     RankTeamScores(s_);
   } else if (is("RESERVES")) {
-    if (argumentIs("OFF")) s_.CurResUse = 7;
+    if (argumentIs("OFF")) s_.CurResUse = kNoReserves;
     if (argumentIs("ON")) s_.CurResUse = s_.ResUse;
   } else if (is("RDRREP")) {
     if (argumentIs("OFF")) s_.CurRdrRep = 0;

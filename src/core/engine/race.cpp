@@ -6,15 +6,11 @@
 
 #include "engine/engine.h"
 #include "engine/lineup.h"
+#include "engine/reserve_use.h"
 #include "engine/ride_codes.h"
 
 namespace tarvolo {
 namespace {
-
-// Reserve rules (CurResUse) by incident: which values allow a replacement.
-bool ReservesForInjury(int use) { return use == 0 || use == 1 || use == 4 || use == 5; }
-bool ReservesForTimeExclusion(int use) { return use == 0 || use == 2 || use == 4 || use == 6; }
-bool ReservesForStartingOffence(int use) { return use == 0 || use == 3 || use == 5 || use == 6; }
 
 // floor(u * range + offset) for u in [0, 1); the value is never negative, so truncation is
 // the floor.
@@ -75,10 +71,10 @@ class ScriptedLapDraws {
 
 void Engine::RunHeat() {
   if (s_.HeatNo >= kMaxHeats) return;
-  if (s_.Players[0] > 0) {
+  if (s_.Players[0] > kComputerManages) {
     s_.CurSlot = 0;
     host_.ShowHeatManager(s_);
-    if (s_.MtgState == 2) return;
+    if (s_.MtgState == kPausedAtHeat) return;
   }
   if (!inScript_) marksChecked_ = 0;  // the marks are read again as the heat scores
   if (s_.HeatSize > kMaxSlots) s_.HeatSize = kMaxSlots;
@@ -110,7 +106,7 @@ void Engine::PrepareStart(SlotProgress& progress) {
     KeepRiderNumber(s_.HeatLineup[slot][1]);  // the heat manager may have filled the slot
     const int named = s_.HeatLineup[slot][1];
     const bool marked = named != 0 && s_.TeamRR[s_.RiderGroup[named]][1] == named;
-    if (marked && ComputerManages(s_, named) && s_.Players[0] != 2 && s_.CurRdrRep == 1)
+    if (marked && ComputerManages(s_, named) && !IsScratchRacing(s_) && s_.CurRdrRep == 1)
       PickRiderReplacement();
     s_.RideCode(0, 1) = kNoRide;  // an empty slot is judged afresh every time
 
@@ -122,10 +118,10 @@ void Engine::PrepareStart(SlotProgress& progress) {
       const int d = DrawInt(random_, 403, 3);
       if (d == 3) {
         code = kTimeExclusion;
-        if (ReservesForTimeExclusion(s_.CurResUse)) ReplaceAfterIncident(r);
+        if (ReserveAllowed(s_.CurResUse, ReserveIncident::TimeExclusion)) ReplaceAfterIncident(r);
       } else if (d == 4) {
         code = kStartingOffence;
-        if (ReservesForStartingOffence(s_.CurResUse)) ReplaceAfterIncident(r);
+        if (ReserveAllowed(s_.CurResUse, ReserveIncident::StartingOffence)) ReplaceAfterIncident(r);
       } else {
         code = kFinished;
         const bool innerHalf = 2 * slot <= n;  // gates 1 to half the heat size
@@ -134,16 +130,17 @@ void Engine::PrepareStart(SlotProgress& progress) {
       }
     } else if (code == kNoRide) {
       code = kNonStarter;
-      if (ComputerManages(s_, r) && s_.Players[0] != 2 && ReservesForInjury(s_.CurResUse))
+      if (ComputerManages(s_, r) && !IsScratchRacing(s_) &&
+          ReserveAllowed(s_.CurResUse, ReserveIncident::Injury))
         PickReserve();
-    } else if (code == kInjured && ReservesForInjury(s_.CurResUse)) {
+    } else if (code == kInjured && ReserveAllowed(s_.CurResUse, ReserveIncident::Injury)) {
       ReplaceAfterIncident(r);
     }
   }
 }
 
 void Engine::ReplaceAfterIncident(int rider) {
-  if (s_.Players[0] == 2 || s_.Players[s_.RiderGroup[rider]] == 1)
+  if (IsScratchRacing(s_) || s_.Players[s_.RiderGroup[rider]] == 1)
     host_.ShowHeatManager(s_);
   else
     PickReserve();

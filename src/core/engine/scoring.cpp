@@ -125,7 +125,7 @@ void Engine::EnsureRideColumns() {
 void Engine::RecordHeat(const SlotPlaces& place) {
   s_.HeatNo = Add16(s_.HeatNo, 1);
   const int h = s_.HeatNo;
-  if (s_.Players[0] != 2 && s_.RunoffsPending == 0) {
+  if (!IsScratchRacing(s_) && s_.RunoffsPending == 0) {
     const int k = ++s_.ProgHeats[0];
     s_.ProgHeats[k] = static_cast<int16_t>(h);
   }

@@ -55,7 +55,7 @@ void Engine::RunScratchRace() {
   if (s_.HeatNo >= kMaxHeats) return;
   KeepValue keepMode(s_.Players[0]);
   const int16_t stateBefore = s_.MtgState;
-  s_.Players[0] = 2;
+  s_.Players[0] = kScratchRacing;
   if (s_.MainHeats > 0) s_.Scoring = 0;
   s_.CurTacSubs = 0;
   s_.CurRdrRep = 0;
@@ -64,10 +64,10 @@ void Engine::RunScratchRace() {
 
   RunHeat();
 
-  if (s_.MtgState == 1) {
-    if (s_.MainHeats > 0) s_.MtgState = 3;
+  if (s_.MtgState == kStepMode) {
+    if (s_.MainHeats > 0) s_.MtgState = kProgrammeOver;
     ShowResults();
-  } else if (s_.MtgState == 2) {
+  } else if (s_.MtgState == kPausedAtHeat) {
     // Cancelled in the heat manager: the meeting stands where it stood (a finished programme
     // still offers its support competition, a player's meeting does not offer Continue), and
     // the Meeting menu shows it so once the meeting mode is back.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/ride_codes.h"
 #include "heatmgr/lineup_text.h"
 
 namespace tarvolo {
@@ -61,7 +62,7 @@ void HeatManager::LoadDuringHeat(int slot, const std::string& heat) {
   std::string text = s_.RiderName[r];
   AppendInfo(slot, text, w_.SlotTeam[slot]);
   SetEntry(slot, text);
-  const bool injured = s_.RideCode.At(r, NextRide(s_, r)) == 2;
+  const bool injured = s_.RideCode.At(r, NextRide(s_, r)) == kInjured;
   f_.Caption = heat + (injured ? " : Injury" : " : Exclusion");
   f_.CancelVisible = false;
   f_.WithdrawVisible = false;
@@ -204,7 +205,7 @@ void HeatManager::cmdStart_Click() {
   } else {
     WriteBackBeforeHeat();
   }
-  s_.MtgState = 1;
+  s_.MtgState = kStepMode;
   s_.HeatSize = w_.Starters;
   f_.Closed = true;
 }
@@ -238,7 +239,7 @@ void HeatManager::WriteBackBeforeHeat() {
       default:
         break;
     }
-    if (w_.SlotWithdrawn[i] == 1) RideCell(s_.RideCode, r, NextRide(s_, r)) = 1;
+    if (w_.SlotWithdrawn[i] == 1) RideCell(s_.RideCode, r, NextRide(s_, r)) = kNonStarter;
   }
 }
 
@@ -247,7 +248,7 @@ void HeatManager::cmdCancel_Click() {
   // Nominated slots of player teams were emptied for the player's choice; the heat stays staged
   // as the runner left it.
   for (int i = 0; i <= kMaxSlots; ++i) s_.HeatLineup[i][1] = staged_[i];
-  s_.MtgState = 2;
+  s_.MtgState = kPausedAtHeat;
   f_.Closed = true;
 }
 

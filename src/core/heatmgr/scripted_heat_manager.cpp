@@ -218,7 +218,7 @@ HeatMgrShowing PlayHeatManager(MeetingState& s, const std::vector<HeatMgrAction>
     if (!refusal.empty()) showing.Refusals.push_back(std::move(refusal));
   }
   if (!m.Form().Closed) m.cmdStart_Click();
-  showing.Cancelled = s.CurSlot == 0 && s.MtgState == 2;
+  showing.Cancelled = s.CurSlot == 0 && s.MtgState == kPausedAtHeat;
   return showing;
 }
 

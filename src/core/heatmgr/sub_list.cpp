@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/irreplaceable.h"
+#include "engine/reserve_use.h"
 #include "text/number_mask.h"
 
 namespace tarvolo {
@@ -237,8 +238,8 @@ std::optional<std::string> Refusal(const HeatMgrWorking& w, const MeetingState& 
     if (w.SlotRR[w.SelSlot] != 0) return "No Replacements are available.";
     return "Rider Replacement is not being used for the selected rider.";
   }
-  if (hasEntries && s.CurResUse < 7) return std::nullopt;
-  if (s.CurResUse == 7) return "Reserve Substitutions may not be made in this heat.";
+  if (hasEntries && s.CurResUse < kNoReserves) return std::nullopt;
+  if (s.CurResUse == kNoReserves) return "Reserve Substitutions may not be made in this heat.";
   if (s.ResPlacings == 2 && s.RunoffsPending > 0)
     return "Track Reserves may not be used in this heat.";
   return "No Reserves are available.";

@@ -59,6 +59,4 @@ inline bool IsMarkedRider(const MeetingState& s, int r) {
   return s.TeamRR[s.RiderGroup[r]][1] == r;
 }
 
-inline bool IsScratchRacing(const MeetingState& s) { return s.Players[0] == 2; }
-
 }  // namespace tarvolo

@@ -7,10 +7,10 @@ MeetingMenu UpdateMeetingMenu(const MeetingState& s) {
   menu.SepVisible = true;
   // A player's meeting that is still running goes on by Continue; otherwise a scratch race may
   // be run.
-  const bool continues = s.Players[0] > 0 && s.MtgState <= 2;
+  const bool continues = s.Players[0] > kComputerManages && s.MtgState <= kPausedAtHeat;
   menu.ScratchVisible = !continues;
   menu.ContinueVisible = continues;
-  menu.SupportVisible = s.SupportFlag == 1 && s.MtgState == 3 && s.RunoffsPending == 0;
+  menu.SupportVisible = s.SupportFlag == 1 && s.MtgState == kProgrammeOver && s.RunoffsPending == 0;
   // A meeting holds at most 40 heats.
   const bool roomForHeats = s.HeatNo < kMaxHeats;
   menu.SuspendEnabled = roomForHeats;

@@ -71,7 +71,7 @@ Prediction PredictMeeting(const MeetingState& programme, const PredictionOptions
   // The computer manages every team, whatever the programme's players.
   MeetingState prepared = programme;
   prepared.Players.fill(0);
-  prepared.MtgState = -1;
+  prepared.MtgState = kStartRacing;
   const std::shared_ptr<const WalkedScript> script = WalkedScript::Of(std::move(prepared.Script));
   prepared.Script.clear();
 

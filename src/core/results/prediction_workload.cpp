@@ -58,7 +58,7 @@ MeetingState WorkloadProgramme(const std::string& script, std::string* message) 
       Name(s, s.GroupSlots() + i);
   }
   s.Players.fill(0);
-  s.MtgState = -1;
+  s.MtgState = kStartRacing;
   return s;
 }
 

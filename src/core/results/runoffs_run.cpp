@@ -1,6 +1,7 @@
 // The RUNOFFS directive and the runoff heats, run through the engine's heat runner.
 
 #include "engine/engine.h"
+#include "engine/reserve_use.h"
 #include "results/runoffs.h"
 
 namespace tarvolo {
@@ -10,8 +11,8 @@ void Engine::SetupRunoffs() {
   if (s_.RunoffTable[0][0] < 1) return;
   s_.RunoffsPending = 1;
   s_.RunoffStage = 1;
-  if (s_.Players[0] != 0) {
-    s_.MtgState = 1;  // the interpreter shows the report and each Continue runs one heat
+  if (s_.Players[0] != kComputerManages) {
+    s_.MtgState = kStepMode;  // the interpreter shows the report and each Continue runs one heat
   } else {
     RunRunoff();
   }
@@ -34,7 +35,7 @@ class RunoffRules {
     s_.Scoring = 0;
     s_.CurTacSubs = 0;
     s_.CurRdrRep = 0;
-    if (individual_) s_.CurResUse = 7;
+    if (individual_) s_.CurResUse = kNoReserves;
   }
   ~RunoffRules() {
     s_.Scoring = scoring_;
@@ -65,12 +66,12 @@ void Engine::RunRunoff() {
     }
     s_.HeatTitle = RunoffTitle(s_);
     // A heat cancelled in the heat manager is offered again with the line-up it had.
-    if (s_.MtgState != 2) StageRunoffHeat(s_, DrawRunoffGates(random_, s_.HeatSize));
+    if (s_.MtgState != kPausedAtHeat) StageRunoffHeat(s_, DrawRunoffGates(random_, s_.HeatSize));
     RunHeat();
-    if (s_.MtgState == 2) break;
+    if (s_.MtgState == kPausedAtHeat) break;
     FinishRunoffHeat(s_);
     if (s_.RunoffsPending != 0 && s_.HeatNo >= kMaxHeats) s_.RunoffsPending = 0;
-  } while (s_.Players[0] != 1 && s_.RunoffsPending != 0);
+  } while (s_.Players[0] != kPlayerManages && s_.RunoffsPending != 0);
 }
 
 }  // namespace tarvolo

@@ -20,15 +20,15 @@ bool SupportProgrammeStarts(const std::vector<std::string>& script, int scriptPo
 
 void Engine::StartSupport() {
   // Only offered once the main programme is over and its runoffs are decided.
-  if (s_.SupportFlag != 1 || s_.MtgState != 3 || s_.RunoffsPending != 0) return;
+  if (s_.SupportFlag != 1 || s_.MtgState != kProgrammeOver || s_.RunoffsPending != 0) return;
   if (s_.SupportRiders > 0) {
     if (!host_.ShowProgrammeEditor(s_, true)) {
       // The editor marks the meeting as being edited; closed without starting, the main
       // programme is still over and the support competition still waits.
-      s_.MtgState = 3;
+      s_.MtgState = kProgrammeOver;
       return;
     }
-    s_.MtgState = -1;  // Start Racing: the support programme runs like the main one
+    s_.MtgState = kStartRacing;  // Start Racing: the support programme runs like the main one
   }
   if (SupportProgrammeStarts(ScriptText(), s_.ScriptPos)) {
     // Support heats score nothing and allow neither tactical substitutes nor rider

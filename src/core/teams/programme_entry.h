@@ -139,7 +139,7 @@ class ProgrammeEditor {
   // False (and nothing changed) while the command is disabled.
   bool StartRacing();
   // Closing asks first while nothing was started and entries have changed.
-  bool CloseNeedsQuestion() const { return st_.MtgState == 0 && dirty_ == -1; }
+  bool CloseNeedsQuestion() const { return st_.MtgState == kEditingProgramme && dirty_ == -1; }
 
  private:
   static int Slot(int s) { return s >= 0 && s <= kMaxRiderNo ? s : 0; }

@@ -178,7 +178,7 @@ bool ProgrammeEditor::StartRacing() {
       st_.RiderAvge[st_.NumRiders] = avge;
     }
   }
-  st_.MtgState = -1;
+  st_.MtgState = kStartRacing;
   return true;
 }
 

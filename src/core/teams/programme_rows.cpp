@@ -44,7 +44,7 @@ void SetOptionsAndPlayers(MeetingState& st, ProgrammeLayout& layout) {
     menu.homeAdvantageChecked = st.HomeAdv == 1;
     for (int t = 1; t <= st.NumTeams && t <= kMaxGroups; ++t) {
       st.Players[t] = st.DefPlayers[t];
-      if (st.Players[t] == 1) st.Players[0] = 1;
+      if (st.Players[t] == 1) st.Players[0] = kPlayerManages;
     }
   }
 }
@@ -90,14 +90,14 @@ const EntryRow* ProgrammeLayout::Row(int slot) const {
 
 ProgrammeMode ProgrammeModeOf(const MeetingState& st) {
   if (st.SupportFlag == 1) return ProgrammeMode::Support;
-  if (st.Players[0] == 2) return ProgrammeMode::ScratchRacing;
+  if (IsScratchRacing(st)) return ProgrammeMode::ScratchRacing;
   if (st.NumTeams > 1) return ProgrammeMode::TeamMeeting;
   if (st.NumGroups > 1) return ProgrammeMode::SeveralGroups;
   return ProgrammeMode::OneGroup;
 }
 
 ProgrammeLayout LoadProgrammeForm(MeetingState& st) {
-  st.MtgState = 0;
+  st.MtgState = kEditingProgramme;
   int groupReserves = st.NumReserves;
   int reserveRows = 0;
   if (st.NumGroups != 1 && st.ResPlacings != 0) {
@@ -222,7 +222,7 @@ ProgrammeLayout BuildSupportRows(MeetingState& st, int reserveRows) {
   menu.playersVisible = false;
   menu.separatorVisible = false;
   menu.homeAdvantageVisible = false;
-  menu.interactiveChecked = st.Players[0] == 1;
+  menu.interactiveChecked = st.Players[0] == kPlayerManages;
   for (int t = 1; t <= kMaxGroups; ++t) st.Players[t] = st.Players[0];
 
   layout.headerVisible = false;

@@ -378,7 +378,7 @@ void MainWindow::mnuMScratch_Click() {
 
 void MainWindow::mnuMContinue_Click() {
   RunEngineStep([this] {
-    if (state_.Players[0] == 2)
+    if (IsScratchRacing(state_))
       engine_.RunScratchRace();
     else
       engine_.RunScript();

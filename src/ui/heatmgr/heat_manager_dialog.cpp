@@ -236,7 +236,7 @@ void frmHeatMgr::RenderGeometry() {
 }
 
 void frmHeatMgr::CloseWhenFinished() {
-  if (manager_.Form().Closed) done(state_.MtgState == 1 ? Accepted : Rejected);
+  if (manager_.Form().Closed) done(state_.MtgState == kStepMode ? Accepted : Rejected);
 }
 
 void frmHeatMgr::FinishUnanswered() {

@@ -229,7 +229,7 @@ bool ShowProgrammeEditorDialog(QWidget* parent, MeetingState& state, bool suppor
   (void)supportMode;  // the form's mode follows SupportFlag
   frmProgEditor editor(state, teamFilePath, hooks, parent);
   editor.exec();
-  return state.MtgState == -1;
+  return state.MtgState == kStartRacing;
 }
 
 }  // namespace tarvolo::ui

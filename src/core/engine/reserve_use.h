@@ -1,0 +1,32 @@
+#pragma once
+// ResUse and CurResUse, 0..7: the incidents for which a reserve may replace a rider. A
+// non-starter counts as an injury.
+
+#include <array>
+#include <cstdint>
+
+namespace tarvolo {
+
+enum class ReserveIncident { Injury = 0, TimeExclusion = 1, StartingOffence = 2 };
+
+inline constexpr int16_t kReservesForAll = 0;  // injuries, time exclusions, starting offences
+inline constexpr int16_t kNoReserves = 7;      // RESERVES-OFF
+
+// For each value 0..7, whether it allows a reserve after an injury, a time exclusion, a
+// starting offence.
+inline constexpr std::array<std::array<bool, 3>, 8> kReserveUse{{{true, true, true},
+                                                                 {true, false, false},
+                                                                 {false, true, false},
+                                                                 {false, false, true},
+                                                                 {true, true, false},
+                                                                 {true, false, true},
+                                                                 {false, true, true},
+                                                                 {false, false, false}}};
+
+// Whether reserve use `use` lets a reserve come in for the incident; no value outside 0..7 does.
+constexpr bool ReserveAllowed(int use, ReserveIncident incident) {
+  return use >= 0 && use <= 7 &&
+         kReserveUse[static_cast<size_t>(use)][static_cast<size_t>(incident)];
+}
+
+}  // namespace tarvolo
