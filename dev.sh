@@ -4,6 +4,8 @@
 #   ./dev.sh test       install what is missing, build (Release), run every test, then every
 #                       test again in a locale that writes a decimal comma (de_DE.UTF-8)
 #   ./dev.sh sanitize   the same tests in a build with AddressSanitizer and UBSan (build-asan/)
+# After test or sanitize, CTest's own options choose the tests: ./dev.sh test -R PATTERN.
+# CMAKE_OPTIONS (e.g. "-DTARVOLO_WERROR=OFF") reaches CMake on every run.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
 
@@ -11,7 +13,7 @@ mode=${1:-}
 case "$mode" in run|test|sanitize) ;; *) echo "usage: ./dev.sh run|test|sanitize" >&2; exit 2 ;; esac
 
 packages=(cmake ninja-build g++ pkg-config ccache qt6-base-dev libgl-dev libgtest-dev libgmock-dev
-          libbenchmark-dev xvfb xauth locales)
+          libbenchmark-dev xvfb xauth locales python3)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -26,12 +28,14 @@ fi
 jobs=$(nproc 2>/dev/null || echo 2)
 build() {  # build DIR [cmake options...]
   local dir=$1; shift
-  if [ ! -f "$dir/CMakeCache.txt" ]; then
-    cmake -S . -B "$dir" -G Ninja "$@"
-  fi
+  # Configured every time, so that changed options reach CMake (quick when nothing changed).
+  # shellcheck disable=SC2086
+  cmake -S . -B "$dir" -G Ninja "$@" ${CMAKE_OPTIONS:-} > "$dir.configure.log" 2>&1 ||
+    { cat "$dir.configure.log" >&2; return 1; }
   # Qt's moc step can miss a newly added window class in an existing build tree; a second try
-  # with its stamps cleared picks it up.
-  if ! cmake --build "$dir" --parallel "$jobs"; then
+  # with its stamps cleared picks it up. The first try's errors are shown only when the second
+  # cannot mend them, so every error appears once.
+  if ! cmake --build "$dir" --parallel "$jobs" > "$dir.build.log" 2>&1; then
     rm -f "$dir"/*_autogen/timestamp
     cmake --build "$dir" --parallel "$jobs"
   fi
@@ -44,7 +48,7 @@ case "$mode" in
     ;;
   test)
     build build -DCMAKE_BUILD_TYPE=Release
-    ctest --test-dir build --output-on-failure --parallel "$jobs"
+    ctest --test-dir build --output-on-failure --parallel "$jobs" "${@:2}"
     # Files read and written the same whatever the user's locale: the suite again where numbers
     # are written with a decimal comma. The locale is compiled into the build tree, so no
     # system-wide set-up is needed.
@@ -54,11 +58,11 @@ case "$mode" in
       localedef -i de_DE -f UTF-8 "$locales/de_DE.UTF-8" || [ -d "$locales/de_DE.UTF-8" ]
     fi
     echo "The tests again under LC_ALL=de_DE.UTF-8:"
-    LOCPATH=$locales LC_ALL=de_DE.UTF-8 ctest --test-dir build --output-on-failure --parallel "$jobs"
+    LOCPATH=$locales LC_ALL=de_DE.UTF-8 ctest --test-dir build --output-on-failure --parallel "$jobs" "${@:2}"
     ;;
   sanitize)
     build build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARVOLO_SANITIZE=ON -DTARVOLO_BUILD_BENCH=OFF
     ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-      ctest --test-dir build-asan --output-on-failure --parallel "$jobs"
+      ctest --test-dir build-asan --output-on-failure --parallel "$jobs" "${@:2}"
     ;;
 esac

@@ -1,6 +1,10 @@
-# Our own code builds with every warning as an error.
+# Our own code builds with every warning as an error (TARVOLO_WERROR=OFF keeps them warnings, for
+# a newer compiler that warns of more).
 function(tarvolo_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  target_compile_options(${target} PRIVATE -Wall -Wextra)
+  if(TARVOLO_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
   # With the sanitizers GCC's flow analysis reports uninitialised values inside the standard
   # library (std::function in <regex>) that are not there; the sanitizer build checks for the
   # real thing at run time.

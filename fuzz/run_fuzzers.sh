@@ -14,11 +14,22 @@ for source in fuzz/fuzz_*.cpp; do
   targets+=("${name#fuzz_}")
 done
 
+# The seeds made from the program's own files, beside each target's kept corpus.
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cmake -DSOURCE="$PWD" -DOUT="$work/seeds" -P fuzz/seeds.cmake
+inputs() {  # the folders of a target's inputs
+  local t=$1
+  [ -d "fuzz/corpus/$t" ] && echo "fuzz/corpus/$t"
+  [ -d "$work/seeds/$t" ] && echo "$work/seeds/$t"
+  return 0
+}
+
 if ! command -v clang++ > /dev/null; then
   echo "run_fuzzers: no clang; replaying the corpora without libFuzzer"
   [ -f build/CMakeCache.txt ] || cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
   cmake --build build --parallel "$jobs" --target $(printf 'fuzz_%s ' "${targets[@]}")
-  for t in "${targets[@]}"; do build/bin/fuzz_"$t" fuzz/corpus/"$t"; done
+  for t in "${targets[@]}"; do build/bin/fuzz_"$t" $(inputs "$t"); done
   exit 0
 fi
 
@@ -29,13 +40,12 @@ if [ ! -f "$dir/CMakeCache.txt" ]; then
 fi
 cmake --build "$dir" --parallel "$jobs" --target $(printf 'fuzz_%s ' "${targets[@]}")
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1
 status=0
 for t in "${targets[@]}"; do
   # Replay first: every kept input must pass as it stands.
-  if ! "$dir/bin/fuzz_$t" -runs=0 "fuzz/corpus/$t" > "$work/$t.replay.log" 2>&1; then
+  # shellcheck disable=SC2046
+  if ! "$dir/bin/fuzz_$t" -runs=0 $(inputs "$t") > "$work/$t.replay.log" 2>&1; then
     echo "run_fuzzers: $t fails on its corpus" >&2
     tail -n 30 "$work/$t.replay.log" >&2
     status=1
@@ -47,7 +57,7 @@ done
 # Then fuzz every target at once, each from a copy of its corpus so the kept corpus stays small.
 for t in "${targets[@]}"; do
   mkdir -p "$work/$t/corpus" "$work/$t/found"
-  cp "fuzz/corpus/$t"/* "$work/$t/corpus/"
+  for folder in $(inputs "$t"); do cp "$folder"/* "$work/$t/corpus/"; done
   "$dir/bin/fuzz_$t" -max_total_time="$seconds" -timeout=25 -rss_limit_mb=4096 \
     -artifact_prefix="$work/$t/found/" -print_final_stats=1 "$work/$t/corpus" \
     > "$work/$t.log" 2>&1 &
