@@ -14,8 +14,8 @@
 
 #include "app/settings.h"
 #include "config/new_meeting_reset.h"
-#include "config/rider_groups.h"
 #include "config/script_loader.h"
+#include "engine/rider_groups.h"
 #include "expect.h"
 #include "support/checked_meeting.h"
 #include "teams/programme_entry.h"

@@ -14,11 +14,11 @@
 #include "app/settings_memory_store.h"
 #include "config/meeting_runner.h"
 #include "config/new_meeting_reset.h"
-#include "config/rider_groups.h"
 #include "config/script_loader.h"
 #include "config/start_racing.h"
 #include "engine/engine.h"
 #include "engine/headless_host.h"
+#include "engine/rider_groups.h"
 #include "platform/locale.h"
 #include "platform/program_folder.h"
 #include "platform/settings_store.h"
@@ -78,11 +78,6 @@ std::string FindProgramFile(const std::string& name, const char* subfolder) {
   const QString inFolder =
       QDir(platform::ProgramFolder()).filePath(QString(subfolder) + "/" + given);
   return QFileInfo(inFolder).isFile() ? inFolder.toStdString() : name;
-}
-
-CalendarDate Today() {
-  const QDate today = QDate::currentDate();
-  return CalendarDate{today.year(), today.month(), today.day()};
 }
 
 uint64_t TimeOfDaySeed() {

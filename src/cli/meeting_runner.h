@@ -15,6 +15,7 @@
 
 #include "engine/meeting_state.h"
 #include "engine/random.h"
+#include "platform/locale.h"
 #include "teams/programme_entry_date.h"
 #include "teams/programme_entry_file.h"
 #include "teams/team_database.h"
@@ -55,8 +56,7 @@ MeetingState CommandLineSettings();
 // subfolder (Scripts, Teams); the name unchanged when neither exists.
 std::string FindProgramFile(const std::string& name, const char* subfolder);
 
-// Today's date, and a seed from the time of day for a run without --seed.
-CalendarDate Today();
+// A seed from the time of day for a run without --seed.
 uint64_t TimeOfDaySeed();
 
 // The options of a command: "--name value" pairs and flags, and the positional arguments.
@@ -91,7 +91,7 @@ struct CommandMeeting {
   std::string programmePath;
   std::string programme;
   std::vector<TeamListTeam> teams;
-  ProgrammeInput Input() const { return {programme, teams, Today()}; }
+  ProgrammeInput Input() const { return {programme, teams, platform::Today()}; }
 };
 
 // Reads script, programme and team list as args name them; nothing (and a message) when one

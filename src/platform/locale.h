@@ -1,13 +1,18 @@
 #pragma once
-// The user's locale as the program needs it.
+// The user's locale and clock as the program needs them.
 
 #include <QLocale>
 #include <string>
+
+#include "teams/programme_entry_date.h"
 
 namespace tarvolo::platform {
 
 // The decimal separator the locale writes in numbers (DecimalSep), one character; "." when the
 // locale has none.
 std::string DecimalSeparator(const QLocale& locale = QLocale());
+
+// Today's date on the user's clock, for a programme that gives none.
+CalendarDate Today();
 
 }  // namespace tarvolo::platform

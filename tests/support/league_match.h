@@ -7,10 +7,10 @@
 
 #include "config/meeting_runner.h"
 #include "config/new_meeting_reset.h"
-#include "config/rider_groups.h"
 #include "config/script_loader.h"
 #include "engine/engine.h"
 #include "engine/headless_host.h"
+#include "engine/rider_groups.h"
 
 namespace tarvolo::testing {
 

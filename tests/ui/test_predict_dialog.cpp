@@ -9,8 +9,8 @@
 
 #include "app/settings.h"
 #include "config/new_meeting_reset.h"
-#include "config/rider_groups.h"
 #include "config/script_loader.h"
+#include "engine/rider_groups.h"
 #include "teams/programme_entry_file.h"
 #include "ui/teams/predict_dialog.h"
 

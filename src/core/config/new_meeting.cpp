@@ -1,9 +1,9 @@
 #include "config/new_meeting.h"
 
 #include "config/new_meeting_reset.h"
-#include "config/rider_groups.h"
 #include "config/script_loader.h"
 #include "config/start_racing.h"
+#include "engine/rider_groups.h"
 
 namespace tarvolo {
 

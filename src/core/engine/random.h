@@ -11,6 +11,15 @@
 
 namespace tarvolo {
 
+// The SplitMix64 step: the increment of its stream, and the finalizer that turns any 64-bit
+// value into a well-mixed one. Seeds the generator, and gives a prediction's runs their seeds.
+inline constexpr uint64_t kGoldenGamma = 0x9E3779B97F4A7C15ull;
+constexpr uint64_t MixBits(uint64_t z) {
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+  return z ^ (z >> 31);
+}
+
 class Random {
  public:
   explicit Random(uint64_t seed = 0) { Seed(seed); }
@@ -62,12 +71,7 @@ class Random {
 
  private:
   static uint64_t Rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
-  static uint64_t SplitMix(uint64_t& x) {
-    uint64_t z = (x += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
-  }
+  static uint64_t SplitMix(uint64_t& x) { return MixBits(x += kGoldenGamma); }
   static double ToUniform(uint64_t bits) { return static_cast<double>(bits >> 11) * 0x1.0p-53; }
   static uint64_t Next(uint64_t (&state)[4]) {
     const uint64_t result = Rotl(state[1] * 5, 7) * 9;

@@ -62,7 +62,7 @@ void HeatManager::LoadDuringHeat(int slot, const std::string& heat) {
   std::string text = s_.RiderName[r];
   AppendInfo(slot, text, w_.SlotTeam[slot]);
   SetEntry(slot, text);
-  const bool injured = s_.RideCode.At(r, NextRide(s_, r)) == kInjured;
+  const bool injured = s_.RideCode.At(r, ComingRide(s_, r)) == kInjured;
   f_.Caption = heat + (injured ? " : Injury" : " : Exclusion");
   f_.CancelVisible = false;
   f_.WithdrawVisible = false;
@@ -213,7 +213,7 @@ void HeatManager::cmdStart_Click() {
 void HeatManager::WriteBackDuringHeat(int slot) {
   const int replaced = s_.HeatLineup[slot][1];
   if (w_.SlotRider[slot] == replaced) return;
-  if (w_.SlotSubKind[slot] == 1) RideCell(s_.RideReplaced, replaced, NextRide(s_, replaced)) = 1;
+  if (w_.SlotSubKind[slot] == 1) RideCell(s_.RideReplaced, replaced, ComingRide(s_, replaced)) = 1;
   s_.HeatLineup[slot][1] = w_.SlotRider[slot];
   // The pre-race pass takes this slot again, now with the new rider.
   s_.CurSlot = static_cast<int16_t>(slot - 1);
@@ -239,7 +239,7 @@ void HeatManager::WriteBackBeforeHeat() {
       default:
         break;
     }
-    if (w_.SlotWithdrawn[i] == 1) RideCell(s_.RideCode, r, NextRide(s_, r)) = kNonStarter;
+    if (w_.SlotWithdrawn[i] == 1) RideCell(s_.RideCode, r, ComingRide(s_, r)) = kNonStarter;
   }
 }
 

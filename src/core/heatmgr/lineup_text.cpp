@@ -18,7 +18,7 @@ void AppendInfo(const HeatMgrWorking& w, const MeetingState& s, int slot, std::s
   } else if (s.RiderAbsent[r] == 2 && s.RiderAvge[r] == 0) {
     text += " - Injured";
   } else {
-    const int code = s.RideCode.At(r, NextRide(s, r));
+    const int code = s.RideCode.At(r, ComingRide(s, r));
     if (code >= 1 && code <= 17)
       text += " - " + s.ProgMarking[code];
     else if (code == 0 && s.RiderAvge[r] == 0)

@@ -99,7 +99,7 @@ class SubListBuilder {
 
   // A rider further down the slot's substitute chain: free, without a ride decided in this heat.
   void AddIfChainRider(int r) {
-    if (IsRider(r) && FreeInLineup(r) && s_.RideCode.At(r, NextRide(s_, r)) == 0 && Rides(r))
+    if (IsRider(r) && FreeInLineup(r) && s_.RideCode.At(r, ComingRide(s_, r)) == 0 && Rides(r))
       Add(r);
   }
 
@@ -157,7 +157,7 @@ class SubListBuilder {
   void FillReplacement() {
     // A reserve whose own ride in this heat was given to someone else stays out.
     const auto reserve = [this](int r) {
-      return IsRider(r) && FreeInLineup(r) && s_.RideReplaced.At(r, NextRide(s_, r)) == 0 &&
+      return IsRider(r) && FreeInLineup(r) && s_.RideReplaced.At(r, ComingRide(s_, r)) == 0 &&
              Rides(r) && WithinReserveRides(r);
     };
     if (HasTrackReserves(s_) && s_.SupportFlag == 0) {

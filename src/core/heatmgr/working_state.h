@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "engine/lineup.h"
 #include "engine/meeting_state.h"
 
 namespace tarvolo {
@@ -50,9 +51,6 @@ bool HasTrackReserves(const MeetingState& s);
 
 // Rider r is in the line-up when some slot 1..Starters holds him now or was programmed with him.
 bool InLineup(const HeatMgrWorking& w, const MeetingState& s, int r);
-
-// The ride number of the rider's coming ride.
-inline int NextRide(const MeetingState& s, int r) { return s.RiderRides[r] + 1; }
 
 // The team's marked rider (covered by rider replacement).
 inline bool IsMarkedRider(const MeetingState& s, int r) {

@@ -44,20 +44,12 @@ void RaceOnce(Worker& w, const MeetingState& prepared, uint64_t seed, int64_t in
   w.tally.Add(w.state);
 }
 
-// The SplitMix64 step: a well-mixed 64-bit value from any 64-bit value.
-uint64_t Mix(uint64_t z) {
-  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-  return z ^ (z >> 31);
-}
-
 }  // namespace
 
 // Run i takes the i-th value of a SplitMix stream started from the mixed seed, so neighbouring
 // seeds share no run (seed ^ index would give seeds 42 and 43 the same runs, paired off).
 uint64_t RunSeed(uint64_t seed, int64_t index) {
-  constexpr uint64_t kGolden = 0x9E3779B97F4A7C15ull;
-  return Mix(Mix(seed) + (static_cast<uint64_t>(index) + 1) * kGolden);
+  return MixBits(MixBits(seed) + (static_cast<uint64_t>(index) + 1) * kGoldenGamma);
 }
 
 Prediction PredictMeeting(const MeetingState& programme, const PredictionOptions& options,

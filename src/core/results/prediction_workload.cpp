@@ -3,8 +3,8 @@
 #include "app/settings.h"
 #include "app/settings_memory_store.h"
 #include "config/new_meeting_reset.h"
-#include "config/rider_groups.h"
 #include "config/script_loader.h"
+#include "engine/rider_groups.h"
 
 namespace tarvolo {
 namespace {

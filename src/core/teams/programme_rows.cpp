@@ -1,5 +1,7 @@
 #include "teams/programme_rows.h"
 
+#include "engine/rider_groups.h"
+
 namespace tarvolo {
 namespace {
 
@@ -118,13 +120,7 @@ ProgrammeLayout BuildRows(MeetingState& st, int groupReserves, int reserveRows) 
   layout.groupReserves = groupReserves;
   layout.reserveRows = reserveRows;
 
-  st.RiderGroup.fill(0);
-  for (int g = 1; g <= st.NumGroups; ++g) {
-    for (int n = 1; n <= st.NumRiders; ++n) {
-      const int s = (g - 1) * st.NumRiders + n;
-      if (s <= kMaxRiderNo) st.RiderGroup[s] = static_cast<int16_t>(g);
-    }
-  }
+  BuildRiderGroups(st);
   SetOptionsAndPlayers(st, layout);
   SizeForm(st, layout);
 

@@ -9,17 +9,13 @@
 #include <QPointer>
 #include <QTimer>
 
+#include "platform/locale.h"
 #include "teams/programme_entry_fields.h"
 #include "ui/teams/programme_editor.h"
 
 namespace tarvolo::ui {
 
 namespace {
-
-CalendarDate Today() {
-  const QDate today = QDate::currentDate();
-  return CalendarDate{today.year(), today.month(), today.day()};
-}
 
 // The menu shortcuts typed in a box: the menu gets them, the box never (a line edit would take
 // Ctrl+U, Ctrl+D or Ctrl+H for its own editing keys).
@@ -165,7 +161,7 @@ void frmProgEditor::TextChanged(const Box& box, const QString& text) {
   Forward([&box, &typed, i](ProgrammeEditor& ed) {
     switch (box.field) {
       case EntryField::Date:
-        ed.SetDateText(typed, Today());
+        ed.SetDateText(typed, platform::Today());
         break;
       case EntryField::Venue:
         ed.SetVenueText(typed);
@@ -214,7 +210,7 @@ void frmProgEditor::FocusOut(QWidget* widget, const Box& box) {
   Forward([&box, i, &keepFocus](ProgrammeEditor& ed) {
     switch (box.field) {
       case EntryField::Date:
-        keepFocus = ed.LeaveDate(Today());
+        keepFocus = ed.LeaveDate(platform::Today());
         break;
       case EntryField::Venue:
         ed.LeaveVenue();

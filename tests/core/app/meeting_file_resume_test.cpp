@@ -7,11 +7,11 @@
 #include "app/meeting_file.h"
 #include "app/settings.h"
 #include "config/new_meeting_reset.h"
-#include "config/rider_groups.h"
 #include "config/script_loader.h"
 #include "config/start_racing.h"
 #include "core/app/atomic_write_test_support.h"
 #include "engine/headless_host.h"
+#include "engine/rider_groups.h"
 #include "results/report.h"
 #include "teams/team_database.h"
 

@@ -6,10 +6,10 @@
 #include <cstring>
 
 #include "app/meeting_file_check.h"
-#include "config/rider_groups.h"
 #include "core/app/atomic_write_test_support.h"
 #include "core/app/meeting_file_test_layout.h"
 #include "core/app/meeting_file_test_meetings.h"
+#include "engine/rider_groups.h"
 
 namespace tarvolo {
 namespace {

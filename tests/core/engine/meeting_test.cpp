@@ -10,12 +10,12 @@
 
 #include "app/settings.h"
 #include "config/new_meeting_reset.h"
-#include "config/rider_groups.h"
 #include "config/script_loader.h"
 #include "config/start_racing.h"
 #include "engine/engine.h"
 #include "engine/headless_host.h"
 #include "engine/ride_codes.h"
+#include "engine/rider_groups.h"
 #include "support/meeting_fixture.h"
 #include "text/number_reading.h"
 

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "config/rider_groups.h"
+#include "engine/rider_groups.h"
 #include "support/meeting_fixture.h"
 #include "support/scripted_host.h"
 

@@ -9,11 +9,11 @@
 
 #include "app/settings.h"
 #include "config/new_meeting_reset.h"
-#include "config/rider_groups.h"
 #include "config/script_loader.h"
 #include "config/start_racing.h"
 #include "core/engine/support/scripted_host.h"
 #include "engine/engine.h"
+#include "engine/rider_groups.h"
 #include "heatmgr/heat_manager.h"
 #include "heatmgr/scripted_heat_manager.h"
 

@@ -10,8 +10,8 @@
 
 #include "app/settings.h"
 #include "config/new_meeting_reset.h"
-#include "config/rider_groups.h"
 #include "config/script_loader.h"
+#include "engine/rider_groups.h"
 #include "teams/programme_entry_file.h"
 
 namespace tarvolo::prediction_test {

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "app/settings.h"
-#include "config/rider_groups.h"
 #include "config/start_racing.h"
 #include "engine/meeting_state.h"
+#include "engine/rider_groups.h"
 
 namespace tarvolo::test {
 

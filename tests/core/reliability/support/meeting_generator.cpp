@@ -5,9 +5,9 @@
 
 #include "app/settings.h"
 #include "config/new_meeting_reset.h"
-#include "config/rider_groups.h"
 #include "config/script_loader.h"
 #include "engine/random.h"
+#include "engine/rider_groups.h"
 #include "teams/programme_entry.h"
 
 namespace tarvolo::reliability {

@@ -1,4 +1,4 @@
-#include "config/rider_groups.h"
+#include "engine/rider_groups.h"
 
 namespace tarvolo {
 
