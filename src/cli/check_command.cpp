@@ -5,6 +5,9 @@
 #include "cli/cli.h"
 #include "cli/meeting_runner.h"
 #include "config/new_meeting_reset.h"
+#include "engine/reserve_use.h"
+#include "engine/ride_codes.h"
+#include "results/runoffs.h"
 #include "text/number_mask.h"
 
 namespace tarvolo::cli {
@@ -14,41 +17,6 @@ namespace {
 const char kCheckUsage[] = "usage: tarvolo-cli check SCRIPT.cfg [--json]\n";
 
 std::string Letter(int group) { return std::string(1, static_cast<char>('A' + group - 1)); }
-
-const char* const kResUse[] = {"injuries, time exclusions and starting offences",
-                               "injuries only",
-                               "time exclusions only",
-                               "starting offences only",
-                               "injuries and time exclusions",
-                               "injuries and starting offences",
-                               "time exclusions and starting offences",
-                               "none"};
-const char* const kRunoffs[] = {"none", "available, none chosen", "for a minor position",
-                                "for the top three places",
-                                "for a minor position and the top three places"};
-const char* const kMarkNames[] = {"",
-                                  "Non-starter",
-                                  "Injured rider",
-                                  "Time exclusion",
-                                  "Starting offence",
-                                  "Retired/engine failure",
-                                  "Fell, not excluded",
-                                  "Fell and excluded",
-                                  "Other exclusion",
-                                  "Race Pts 1",
-                                  "Race Pts 2",
-                                  "Race Pts 3",
-                                  "Race Pts 4",
-                                  "Race Pts 5",
-                                  "Race Pts 6",
-                                  "Race Pts 7",
-                                  "Race Pts 8",
-                                  "Bonus points"};
-
-template <size_t N>
-const char* Pick(const char* const (&names)[N], int value) {
-  return value >= 0 && static_cast<size_t>(value) < N ? names[value] : "?";
-}
 
 std::string Rule(const std::string& name, int value, const std::string& meaning) {
   std::string line = "  " + name;
@@ -80,8 +48,8 @@ void PrintRules(std::ostream& out, const MeetingState& s, const std::string& pat
   out << Rule("MinRides", s.MinRides, "");
   out << Rule("MaxRides", s.MaxRides, "");
   out << Rule("ResMaxRides", s.ResMaxRides, "");
-  out << Rule("ResUse", s.ResUse, std::string("reserves for ") + Pick(kResUse, s.ResUse));
-  out << Rule("Runoffs", s.Runoffs, Pick(kRunoffs, s.Runoffs));
+  out << Rule("ResUse", s.ResUse, std::string("reserves for ") + ReserveUseMeaning(s.ResUse));
+  out << Rule("Runoffs", s.Runoffs, RunoffsMeaning(s.Runoffs));
   out << Rule("RunoffCheckPos", s.RunoffCheckPos, "");
   out << Rule("BonusPts", s.BonusPts,
               s.BonusPts == 0   ? "no bonus points"
@@ -115,7 +83,7 @@ void PrintRules(std::ostream& out, const MeetingState& s, const std::string& pat
   }
   out << "\nProgramme marking (empty codes come from the user's defaults):\n";
   for (int i = 1; i <= 17; ++i) {
-    std::string name = kMarkNames[i];
+    std::string name = RideCodeName(i);
     name.resize(24, ' ');
     out << "  " << IntText(i) << (i < 10 ? "  " : " ") << name << "\"" << s.ProgMarking[i]
         << "\"\n";

@@ -29,4 +29,17 @@ constexpr bool ReserveAllowed(int use, ReserveIncident incident) {
          kReserveUse[static_cast<size_t>(use)][static_cast<size_t>(incident)];
 }
 
+// What a value means, as the command line's check prints it; "?" outside 0..7.
+constexpr const char* ReserveUseMeaning(int use) {
+  constexpr const char* kMeanings[] = {"injuries, time exclusions and starting offences",
+                                       "injuries only",
+                                       "time exclusions only",
+                                       "starting offences only",
+                                       "injuries and time exclusions",
+                                       "injuries and starting offences",
+                                       "time exclusions and starting offences",
+                                       "none"};
+  return use >= 0 && use <= 7 ? kMeanings[use] : "?";
+}
+
 }  // namespace tarvolo

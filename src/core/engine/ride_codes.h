@@ -47,4 +47,28 @@ constexpr int CountbackColumn(int code) {
   }
 }
 
+// The name of a ride code's programme mark, as the command line's check lists them; "" for 0
+// and beyond the codes.
+constexpr const char* RideCodeName(int code) {
+  constexpr const char* kNames[] = {"",
+                                    "Non-starter",
+                                    "Injured rider",
+                                    "Time exclusion",
+                                    "Starting offence",
+                                    "Retired/engine failure",
+                                    "Fell, not excluded",
+                                    "Fell and excluded",
+                                    "Other exclusion",
+                                    "Race Pts 1",
+                                    "Race Pts 2",
+                                    "Race Pts 3",
+                                    "Race Pts 4",
+                                    "Race Pts 5",
+                                    "Race Pts 6",
+                                    "Race Pts 7",
+                                    "Race Pts 8",
+                                    "Bonus points"};
+  return code >= 0 && code <= kLastCode ? kNames[code] : "";
+}
+
 }  // namespace tarvolo
