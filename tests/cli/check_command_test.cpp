@@ -7,10 +7,10 @@
 
 namespace {
 
-using tarvolo::cli_test::CliRun;
-using tarvolo::cli_test::RunCli;
-using tarvolo::cli_test::ShippedScript;
-using tarvolo::cli_test::WriteTemp;
+using tarvolo::test::CliRun;
+using tarvolo::test::RunCli;
+using tarvolo::test::ShippedScript;
+using tarvolo::test::WriteTemp;
 
 TEST(CheckCommand, TheShippedLeagueScriptLoadsWithoutWarnings) {
   const CliRun run = RunCli({"check", ShippedScript("League.cfg")});

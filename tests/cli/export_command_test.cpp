@@ -9,7 +9,7 @@
 
 #include "cli/run_cli.h"
 
-namespace tarvolo::cli_test {
+namespace tarvolo::test {
 namespace {
 
 std::vector<std::string> League(const std::string& format) {
@@ -93,4 +93,4 @@ TEST(ExportCommand, AnOlderMeetingFileHasNoGatesOnRecord) {
 }
 
 }  // namespace
-}  // namespace tarvolo::cli_test
+}  // namespace tarvolo::test

@@ -16,8 +16,8 @@
 namespace {
 
 namespace fs = std::filesystem;
-using tarvolo::cli_test::Quote;
-using tarvolo::cli_test::ReadFile;
+using tarvolo::test::Quote;
+using tarvolo::test::ReadFile;
 
 // File names below folder (recursively, relative to it), leaving out the folders' .keep
 // placeholders.
@@ -39,7 +39,7 @@ int ExitCodeOf(const std::string& command) {
 class Installed : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    prefix_ = tarvolo::cli_test::TempPath("install");
+    prefix_ = tarvolo::test::TempPath("install");
     const fs::path buildDir = fs::path(TARVOLO_BIN_DIR).parent_path();
     installStatus_ = ExitCodeOf("cmake --install " + Quote(buildDir.string()) + " --prefix " +
                                 Quote(prefix_.string()));

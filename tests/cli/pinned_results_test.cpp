@@ -20,7 +20,7 @@
 #include "config/script_loader.h"
 #include "results/prediction_workload.h"
 
-namespace tarvolo::cli_test {
+namespace tarvolo::test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -92,4 +92,4 @@ TEST(PinnedResults, TheShippedProgrammesRaceTheStoredMeetings) {
 }
 
 }  // namespace
-}  // namespace tarvolo::cli_test
+}  // namespace tarvolo::test

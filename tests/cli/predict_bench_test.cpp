@@ -6,7 +6,7 @@
 
 #include "cli/run_cli.h"
 
-namespace tarvolo::cli_test {
+namespace tarvolo::test {
 namespace {
 
 // The lines before the time, which alone may differ between runs.
@@ -30,4 +30,4 @@ TEST(BenchCommand, EveryRunRacesTheSameHeatsWithTheSameChecksums) {
 }
 
 }  // namespace
-}  // namespace tarvolo::cli_test
+}  // namespace tarvolo::test

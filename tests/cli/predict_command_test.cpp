@@ -8,7 +8,7 @@
 
 #include "cli/run_cli.h"
 
-namespace tarvolo::cli_test {
+namespace tarvolo::test {
 namespace {
 
 std::string ProgrammeFile(const std::string& name) {
@@ -100,4 +100,4 @@ TEST(PredictCommand, BadOptionsAndRefusedProgrammesAreUsageErrors) {
 }
 
 }  // namespace
-}  // namespace tarvolo::cli_test
+}  // namespace tarvolo::test

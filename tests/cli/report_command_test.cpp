@@ -10,7 +10,7 @@
 
 #include "cli/run_cli.h"
 
-namespace tarvolo::cli_test {
+namespace tarvolo::test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -109,4 +109,4 @@ TEST(ReportCommand, SettingsAreReadNeverWritten) {
 }
 
 }  // namespace
-}  // namespace tarvolo::cli_test
+}  // namespace tarvolo::test

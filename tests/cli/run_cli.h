@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-namespace tarvolo::cli_test {
+namespace tarvolo::test {
 
 struct CliRun {
   int exitCode = -1;
@@ -117,4 +117,4 @@ inline bool AllLinesEndCrLf(const std::string& text) {
   return !text.empty() && text.back() == '\n';
 }
 
-}  // namespace tarvolo::cli_test
+}  // namespace tarvolo::test

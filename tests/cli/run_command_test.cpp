@@ -11,7 +11,7 @@
 #include "cli/run_cli.h"
 #include "cli/run_report_checks.h"
 
-namespace tarvolo::cli_test {
+namespace tarvolo::test {
 namespace {
 
 // The shipped league match: two teams of seven, an eighth slot for rider replacement.
@@ -254,4 +254,4 @@ TEST(RunCommand, TheSupportProgrammeRunsWithTheFilesSupportRiders) {
 }
 
 }  // namespace
-}  // namespace tarvolo::cli_test
+}  // namespace tarvolo::test

@@ -12,7 +12,7 @@
 #include "cli/run_cli.h"
 #include "cli/run_report_checks.h"
 
-namespace tarvolo::cli_test {
+namespace tarvolo::test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -60,4 +60,4 @@ TEST(RunProgrammes, EveryShippedScriptWithAProgrammeRunsAndResumes) {
 }
 
 }  // namespace
-}  // namespace tarvolo::cli_test
+}  // namespace tarvolo::test

@@ -11,7 +11,7 @@
 
 #include "cli/run_cli.h"
 
-namespace tarvolo::cli_test {
+namespace tarvolo::test {
 
 // From the state: "heats N", then per heat its riders' names in finishing order ("h|a|b|c"),
 // then per titled team "team TITLE|points". Asserts that the state adds up: the meeting is over,
@@ -126,4 +126,4 @@ inline void ExpectCompleteReport(const std::string& report, const std::string& s
   ExpectRiderLinesAddUp(lines);
 }
 
-}  // namespace tarvolo::cli_test
+}  // namespace tarvolo::test

@@ -35,7 +35,7 @@ namespace tarvolo {
 namespace {
 
 namespace fs = std::filesystem;
-using cli_test::ReadFile;
+using test::ReadFile;
 
 std::vector<fs::path> ShippedScripts() {
   std::vector<fs::path> scripts;

@@ -12,7 +12,7 @@
 #include "engine/headless_host.h"
 #include "engine/rider_groups.h"
 
-namespace tarvolo::testing {
+namespace tarvolo::test {
 
 // A new meeting with data/Scripts/League.cfg loaded, ready for its programme.
 inline MeetingState LeagueMatchToEnter() {
@@ -32,4 +32,4 @@ inline void RaceToTheEnd(MeetingState& s, uint64_t seed) {
   RaceMeeting(engine);
 }
 
-}  // namespace tarvolo::testing
+}  // namespace tarvolo::test

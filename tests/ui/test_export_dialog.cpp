@@ -50,7 +50,7 @@ class ExportDialogTest : public QObject {
   Q_OBJECT
 
   QTemporaryDir dir_;
-  MeetingState meeting_ = tarvolo::testing::FinishedLeagueMatch(4);
+  MeetingState meeting_ = tarvolo::test::FinishedLeagueMatch(4);
 
  private slots:
   void initTestCase() {

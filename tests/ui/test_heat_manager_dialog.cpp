@@ -18,7 +18,7 @@
 #include "ui/support/controls.h"
 
 using tarvolo::MeetingState;
-using tarvolo::testing::Control;
+using tarvolo::test::Control;
 using tarvolo::ui::frmHeatMgr;
 
 namespace {

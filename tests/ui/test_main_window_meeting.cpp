@@ -41,7 +41,7 @@ class MainWindowMeetingTest : public QObject {
 
   QString SavedLeagueMatch() {
     const QString path = dir_.filePath("070598.mtg");
-    const MeetingState s = tarvolo::testing::FinishedLeagueMatch();
+    const MeetingState s = tarvolo::test::FinishedLeagueMatch();
     if (!tarvolo::SuspendMeeting(s, path.toStdString()).ok()) return {};
     return path;
   }

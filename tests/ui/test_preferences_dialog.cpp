@@ -20,7 +20,7 @@
 #include "ui/support/controls.h"
 
 using namespace tarvolo;
-using tarvolo::testing::Control;
+using tarvolo::test::Control;
 using tarvolo::ui::PreferencesDialog;
 
 namespace {

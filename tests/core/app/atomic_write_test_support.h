@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace tarvolo::testing {
+namespace tarvolo::test {
 
 class ScratchFolder {
  public:
@@ -55,4 +55,4 @@ inline void WriteBytes(const std::string& path, const std::string& bytes) {
   out << bytes;
 }
 
-}  // namespace tarvolo::testing
+}  // namespace tarvolo::test

@@ -14,7 +14,7 @@
 namespace tarvolo {
 namespace {
 
-using namespace testing;
+using namespace test;
 
 // Parsing bytes into a running meeting must refuse them and change nothing.
 void ExpectRefused(const std::string& bytes, const std::string& what) {

@@ -55,7 +55,7 @@ void RunToTheEnd(Engine& engine) {
 }
 
 TEST(ResumedMeeting, GoesOnExactlyAsTheMeetingThatWasNeverSuspended) {
-  testing::ScratchFolder folder;
+  test::ScratchFolder folder;
   const std::string path = folder.File("league.mtg");
   HeadlessHost host;
   Random random(20261221);
@@ -90,7 +90,7 @@ TEST(ResumedMeeting, GoesOnExactlyAsTheMeetingThatWasNeverSuspended) {
 // earlier runs must stay readable and are written again byte for byte.
 TEST(ResumedMeeting, AFileWrittenByAnEarlierRunStaysReadable) {
   const std::string bytes =
-      testing::ReadBytes(std::string(TARVOLO_TEST_DATA) + "/meetings/league_paused_heat7.mtg");
+      test::ReadBytes(std::string(TARVOLO_TEST_DATA) + "/meetings/league_paused_heat7.mtg");
   MeetingState s;
   ASSERT_TRUE(ParseMeeting(bytes, s));
   EXPECT_EQ(s.Script[1], "~League Match~");

@@ -14,7 +14,7 @@
 namespace tarvolo {
 namespace {
 
-using namespace testing;
+using namespace test;
 
 TEST(MeetingFileLayout, EveryItemLandsInItsVariableInOrder) {
   namespace L = layout;
@@ -87,7 +87,7 @@ TEST(MeetingFileLayout, WriterProducesTheLayoutByteForByte) {
 }
 
 TEST(MeetingFileLayout, ScratchMeetingWithoutScriptAndRideColumnsByMaxRides) {
-  MeetingState s = ScratchMeeting();
+  MeetingState s = ScratchMeetingToSuspend();
   s.MaxRides = 0;
   const std::string none = SerializeMeeting(s);
   // NS 0, MaxRides 0, then the one empty script line.
@@ -111,7 +111,7 @@ TEST(SuspendAndResume, RestoreEveryItemExactly) {
   const MeetingState original = RichMeeting();
   ASSERT_TRUE(SuspendMeeting(original, path));
 
-  MeetingState running = ScratchMeeting();  // another meeting is on screen
+  MeetingState running = ScratchMeetingToSuspend();  // another meeting is on screen
   running.CompName = "Scratch Racing";
   running.SpclRaceTitle = "Grand Final";
   running.HeatTitle = "Final";
@@ -202,7 +202,7 @@ TEST(SuspendAndResume, SuspendFailuresAreReportedAndKeepThePreviousFile) {
   EXPECT_FALSE(SuspendMeeting(RichMeeting(), folder.File("no/such/folder.mtg")));
 
   const std::string path = folder.File("kept.mtg");
-  ASSERT_TRUE(SuspendMeeting(ScratchMeeting(), path));
+  ASSERT_TRUE(SuspendMeeting(ScratchMeetingToSuspend(), path));
   const std::string before = ReadBytes(path);
   MeetingState tooLong = RichMeeting();
   tooLong.MtgTitle.assign(70000, 'x');
@@ -253,7 +253,7 @@ TEST(SuspendDialog, ProposesAFileNameFromTheMeetingDate) {
 }
 
 TEST(SuspendAndResume, AMeetingWithoutAnyScriptLineIsWrittenAsAnEmptyScript) {
-  MeetingState s = ScratchMeeting();
+  MeetingState s = ScratchMeetingToSuspend();
   s.Script.clear();
   MeetingState back;
   ASSERT_TRUE(ParseMeeting(SerializeMeeting(s), back));

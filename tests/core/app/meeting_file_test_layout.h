@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace tarvolo::testing {
+namespace tarvolo::test {
 
 inline std::string I16(int value) {
   const auto bits = static_cast<uint16_t>(value);
@@ -196,4 +196,4 @@ inline std::string Join(const std::vector<std::string>& items) {
   return bytes;
 }
 
-}  // namespace tarvolo::testing
+}  // namespace tarvolo::test

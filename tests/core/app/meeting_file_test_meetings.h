@@ -9,7 +9,7 @@
 
 #include "engine/meeting_state.h"
 
-namespace tarvolo::testing {
+namespace tarvolo::test {
 
 inline RiderList16 IdentityRiderOrder() {
   RiderList16 order{};
@@ -23,7 +23,7 @@ inline TeamList16 IdentityTeamOrder() {
   return order;
 }
 
-inline MeetingState ScratchMeeting() {
+inline MeetingState ScratchMeetingToSuspend() {
   MeetingState s;
   s.Players[0] = 2;
   s.NumRiders = 5;
@@ -139,4 +139,4 @@ inline MeetingState RichMeeting() {
   return s;
 }
 
-}  // namespace tarvolo::testing
+}  // namespace tarvolo::test

@@ -155,12 +155,12 @@ class BrowseScript : public ::testing::Test {
 
   std::string Write(const std::string& relative, const std::string& text) {
     const std::string path = folder_.File(relative);
-    testing::WriteBytes(path, text);
+    test::WriteBytes(path, text);
     return path;
   }
   std::string Folder() const { return folder_.Path().string(); }
 
-  testing::ScratchFolder folder_;
+  test::ScratchFolder folder_;
 };
 
 TEST_F(BrowseScript, TheFirstNamedLineNamesTheCompetition) {

@@ -9,9 +9,9 @@
 namespace tarvolo {
 namespace {
 
-using testing::ReadBytes;
-using testing::ScratchFolder;
-using testing::WriteBytes;
+using test::ReadBytes;
+using test::ScratchFolder;
+using test::WriteBytes;
 
 TEST(SaveResultsFile, SaveAppendsSaveAsReplacesEachReportFollowedByAnEmptyLine) {
   ScratchFolder folder;

@@ -10,7 +10,7 @@
 namespace tarvolo {
 namespace {
 
-using testing::LoadText;
+using test::LoadText;
 
 MeetingState Meeting(int teams, int groups, int riders) {
   MeetingState s;

@@ -11,9 +11,9 @@
 namespace tarvolo {
 namespace {
 
-using testing::LoadText;
-using testing::ResetMeeting;
-using testing::WriteScript;
+using test::LoadText;
+using test::ResetMeeting;
+using test::WriteScript;
 
 std::string Data(const std::string& name) {
   return std::string(TARVOLO_TEST_DATA) + "/scripts/" + name;
@@ -326,13 +326,13 @@ TEST(LoadCompetition, FixtureFilesWithOtherLineEnds) {
 TEST(LoadCompetition, LinesBeyondTheReachOfAMeetingAreNamed) {
   std::string text = "NUMTEAMS=2\r\nNUMRIDERS=7\r\n' a comment\r\n\r\n";
   for (int i = 3; i <= 32767; ++i) text += "RANKRIDERSCORES\r\n";
-  const testing::Loaded reachable = LoadText(text);
+  const test::Loaded reachable = LoadText(text);
   ASSERT_TRUE(reachable.result.ok);
   for (const ScriptWarning& w : reachable.result.warnings)
     ADD_FAILURE() << w.line << " " << w.message;
 
   text += "Heat 1: A1, B1\r\n";
-  const testing::Loaded beyond = LoadText(text);
+  const test::Loaded beyond = LoadText(text);
   ASSERT_TRUE(beyond.result.ok);
   ASSERT_EQ(beyond.result.warnings.size(), 1u);
   EXPECT_EQ(beyond.result.warnings[0].line, 32770);  // two lines of no script line before it

@@ -11,7 +11,7 @@
 #include "config/script_loader.h"
 #include "engine/meeting_state.h"
 
-namespace tarvolo::testing {
+namespace tarvolo::test {
 
 inline std::string WriteScript(const std::string& name, const std::string& bytes) {
   // One folder per test process: the tests run in parallel.
@@ -42,4 +42,4 @@ inline Loaded LoadText(const std::string& text, const std::string& name = "t.cfg
   return l;
 }
 
-}  // namespace tarvolo::testing
+}  // namespace tarvolo::test

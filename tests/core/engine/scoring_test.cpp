@@ -294,7 +294,7 @@ TEST(Scoring, StatusLineNamesEveryRiderWithTheMarksOfNonFinishers) {
 TEST(Scoring, NameWidthCountsCharactersOfNamesOfEveryLength) {
   for (size_t length = 1; length <= 20; ++length) {
     for (size_t at = 0; at <= length; ++at) {  // at == length: plain ASCII
-      SCOPED_TRACE(testing::Message() << length << " characters, accent at " << at);
+      SCOPED_TRACE(::testing::Message() << length << " characters, accent at " << at);
       std::string name;
       for (size_t i = 0; i < length; ++i) name += i == at ? "\xC3\xA9" : "a";
       MeetingState s = LeagueHeat({1, 8, 2, 9});

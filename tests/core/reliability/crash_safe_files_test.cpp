@@ -17,8 +17,8 @@
 namespace tarvolo::reliability {
 namespace {
 
-using testing::ReadBytes;
-using testing::ScratchFolder;
+using test::ReadBytes;
+using test::ScratchFolder;
 
 constexpr size_t kRoomOnDisk = 2048;  // the disk is full once a file reaches this size
 
@@ -59,7 +59,7 @@ TEST(CrashSafeFiles, MeetingFile) {
   ScratchFolder folder;
   ExpectSaveCutShortKeepsThePreviousFile(
       folder, "070598.mtg", [](const std::string& path, bool big, std::string& reason) {
-        MeetingState s = big ? testing::RichMeeting() : MeetingState{};
+        MeetingState s = big ? test::RichMeeting() : MeetingState{};
         if (big) s.Script.resize(200, std::string(60, 'x'));  // well beyond the room left
         const FileOutcome outcome = SuspendMeeting(s, path);
         reason = outcome.reason;

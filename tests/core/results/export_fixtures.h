@@ -10,7 +10,7 @@
 namespace tarvolo::fixtures {
 
 inline MeetingState RacedLeagueMatch(uint64_t seed) {
-  MeetingState s = testing::LeagueMatchToEnter();
+  MeetingState s = test::LeagueMatchToEnter();
   s.MtgDate = "21/06/2027";
   s.MtgVenue = "Rose & Crown Stadium";
   s.MtgTitle = "Knock-Out <Cup> \"Final\"";
@@ -24,7 +24,7 @@ inline MeetingState RacedLeagueMatch(uint64_t seed) {
       s.RiderName[r] = team == 1 ? names[n - 1] : "Bee " + std::to_string(n);
       s.RiderAvge[r] = 0.45f + 0.06f * static_cast<float>(n % 4);
     }
-  testing::RaceToTheEnd(s, seed);
+  test::RaceToTheEnd(s, seed);
   return s;
 }
 

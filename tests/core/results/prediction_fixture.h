@@ -14,7 +14,7 @@
 #include "engine/rider_groups.h"
 #include "teams/programme_entry_file.h"
 
-namespace tarvolo::prediction_test {
+namespace tarvolo::test {
 
 inline std::string ReadProgrammeFile(const std::string& name) {
   std::ifstream in(std::string(TARVOLO_TEST_DATA) + "/programmes/" + name);
@@ -39,4 +39,4 @@ inline MeetingState EnteredProgramme(const std::string& script, const std::strin
   return s;
 }
 
-}  // namespace tarvolo::prediction_test
+}  // namespace tarvolo::test

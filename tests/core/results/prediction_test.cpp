@@ -12,8 +12,8 @@
 namespace tarvolo {
 namespace {
 
-using prediction_test::EnteredProgramme;
-using prediction_test::ReadProgrammeFile;
+using test::EnteredProgramme;
+using test::ReadProgrammeFile;
 
 // A league match of a strong home team against a weak away team; A1 is far the best rider.
 const char kMismatch[] =

@@ -17,7 +17,7 @@ using fixtures::NameRiders;
 using fixtures::RecordHeat;
 using fixtures::SetHeading;
 using fixtures::TitleGroups;
-using testing::ReadBytes;
+using test::ReadBytes;
 
 std::string GoldenPath(const std::string& name) {
   return std::string(TARVOLO_TEST_DATA) + "/reports/" + name;

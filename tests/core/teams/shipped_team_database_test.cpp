@@ -35,7 +35,7 @@ TEST(ShippedTeamDatabase, LeagueSidesPairsAndNationalSidesWithSoundAverages) {
   EXPECT_GE(sidesOfType[2], 2);   // pairs
   EXPECT_GE(sidesOfType[3], 2);   // national sides
   // Already in the form the team editor writes: sorted, canonical, CR LF.
-  EXPECT_EQ(TeamFileBytes(records), testing::ReadBytes(kShippedTeams + "/TeamInfo.tdb"));
+  EXPECT_EQ(TeamFileBytes(records), test::ReadBytes(kShippedTeams + "/TeamInfo.tdb"));
 }
 
 TEST(ShippedTeamDatabase, TheProgrammeEditorFindsItByTheDefaultName) {

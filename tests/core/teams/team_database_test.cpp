@@ -10,9 +10,9 @@
 namespace tarvolo {
 namespace {
 
-using testing::ReadBytes;
-using testing::ScratchFolder;
-using testing::WriteBytes;
+using test::ReadBytes;
+using test::ScratchFolder;
+using test::WriteBytes;
 
 std::string Fixture(const std::string& name) {
   return std::string(TARVOLO_TEST_DATA) + "/teams/" + name;

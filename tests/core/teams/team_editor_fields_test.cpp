@@ -9,13 +9,13 @@
 namespace tarvolo {
 namespace {
 
-using testing::RdrAvge;
-using testing::RdrName;
-using testing::RecTypeBox;
-using testing::TmName;
-using testing::Type;
+using test::RdrAvge;
+using test::RdrName;
+using test::RecTypeBox;
+using test::TmName;
+using test::Type;
 
-class TeamEditorFields : public testing::TeamEditorTest {};
+class TeamEditorFields : public test::TeamEditorTest {};
 
 struct TypingCase {
   FocusedBox box;
@@ -45,7 +45,7 @@ TEST_F(TeamEditorFields, EachBoxTakesOnlyItsOwnKeys) {
     editor.Form_Load();
     Type(editor, RdrName(1), "Rider");  // an average needs a name
     Type(editor, c.box, c.keys);
-    const std::string shown = testing::BoxText(editor, c.box);
+    const std::string shown = test::BoxText(editor, c.box);
     std::string expected = c.shown;
     if (c.box.box == TeamEditorBox::RdrAvge) {
       // Shown with the user's decimal separator.
@@ -136,7 +136,7 @@ TEST_F(TeamEditorFields, AnAverageOutOfRangeHoldsTheFocusAndBlocksFileAndRecordC
 
 TEST_F(TeamEditorFields, AnAverageOutOfRangeInTheFileIsShownAndMustBeCorrected) {
   const std::string file = folder.File("odd.tdb");
-  testing::WriteBytes(file, "ODD,0,Low,6.00,High,13.00\r\n");
+  test::WriteBytes(file, "ODD,0,Low,6.00,High,13.00\r\n");
   editor.Form_Load(file);
   EXPECT_EQ(editor.Form().txtRdrAvge[2], "13.00");
   EXPECT_EQ(editor.BadAvge, 1);
@@ -146,7 +146,7 @@ TEST_F(TeamEditorFields, AnAverageOutOfRangeInTheFileIsShownAndMustBeCorrected) 
   Type(editor, RdrName(1), "Lo");
   host.answers = {TeamEditorAnswer::Yes};
   EXPECT_TRUE(editor.QueryUnload());
-  EXPECT_EQ(testing::ReadBytes(file), "ODD,0,Lo,6.00,High,0.00\r\n");
+  EXPECT_EQ(test::ReadBytes(file), "ODD,0,Lo,6.00,High,0.00\r\n");
 }
 
 TEST_F(TeamEditorFields, UpAndDownSwapRowsWithinTheRidersShown) {

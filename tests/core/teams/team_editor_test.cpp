@@ -10,16 +10,16 @@
 namespace tarvolo {
 namespace {
 
-using testing::RdrAvge;
-using testing::RdrName;
-using testing::ReadBytes;
-using testing::RecTypeBox;
-using testing::TmName;
-using testing::Type;
-using testing::WriteBytes;
+using test::RdrAvge;
+using test::RdrName;
+using test::ReadBytes;
+using test::RecTypeBox;
+using test::TmName;
+using test::Type;
+using test::WriteBytes;
 using Answer = TeamEditorAnswer;
 
-class TeamEditorFiles : public testing::TeamEditorTest {};
+class TeamEditorFiles : public test::TeamEditorTest {};
 
 TEST_F(TeamEditorFiles, ANewDatabaseIsOneEmptyTwoRiderRecordUntitledAndUnchanged) {
   editor.Form_Load();
@@ -160,7 +160,7 @@ struct CloseCase {
   bool written;
 };
 
-class TeamEditorClosing : public testing::TeamEditorTest,
+class TeamEditorClosing : public test::TeamEditorTest,
                           public ::testing::WithParamInterface<CloseCase> {};
 
 TEST_P(TeamEditorClosing, AsksBeforeUnsavedChangesAreDropped) {
@@ -238,7 +238,7 @@ struct SortCase {
   std::vector<int> displayOrder;                         // record numbers
 };
 
-class TeamEditorSorting : public testing::TeamEditorTest,
+class TeamEditorSorting : public test::TeamEditorTest,
                           public ::testing::WithParamInterface<SortCase> {};
 
 TEST_P(TeamEditorSorting, OrdersByNameWithoutCaseThenByRecordTypeKeepingTies) {

@@ -12,7 +12,7 @@
 #include "core/app/atomic_write_test_support.h"
 #include "teams/team_editor.h"
 
-namespace tarvolo::testing {
+namespace tarvolo::test {
 
 struct ScriptedTeamEditorHost : TeamEditorHost {
   std::deque<TeamEditorAnswer> answers;
@@ -118,4 +118,4 @@ class TeamEditorTest : public ::testing::Test {
   ScratchFolder folder;
 };
 
-}  // namespace tarvolo::testing
+}  // namespace tarvolo::test

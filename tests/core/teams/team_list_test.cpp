@@ -67,7 +67,7 @@ TEST(LoadTeamList, SlotsKeepTheirRowsAndOnlyAllowedAveragesCome) {
 }
 
 TEST(LoadTeamList, AMissingUnreadableOrEmptyFileGivesTheMessage) {
-  testing::ScratchFolder folder;
+  test::ScratchFolder folder;
   for (const std::string& file : {std::string("none.tdb"), std::string("empty.tdb"),
                                   std::string(""), folder.File("gone.tdb")}) {
     const TeamList list = LoadTeamList(kTeams, file, 1);

@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <QtGlobal>
 
-namespace tarvolo::testing {
+namespace tarvolo::test {
 
 template <class T>
 T* Control(QWidget& form, const QString& name) {
@@ -15,4 +15,4 @@ T* Control(QWidget& form, const QString& name) {
   return control;
 }
 
-}  // namespace tarvolo::testing
+}  // namespace tarvolo::test

@@ -4,7 +4,7 @@
 
 #include "support/league_match.h"
 
-namespace tarvolo::testing {
+namespace tarvolo::test {
 
 MeetingState FinishedLeagueMatch(unsigned seed) {
   MeetingState s = LeagueMatchToEnter();
@@ -22,4 +22,4 @@ MeetingState FinishedLeagueMatch(unsigned seed) {
   return s;
 }
 
-}  // namespace tarvolo::testing
+}  // namespace tarvolo::test

@@ -3,9 +3,9 @@
 
 #include "engine/meeting_state.h"
 
-namespace tarvolo::testing {
+namespace tarvolo::test {
 
 // The shipped League Match with 14 named riders, raced with the given seed.
 MeetingState FinishedLeagueMatch(unsigned seed = 1);
 
-}  // namespace tarvolo::testing
+}  // namespace tarvolo::test

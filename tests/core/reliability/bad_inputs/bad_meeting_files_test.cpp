@@ -14,10 +14,10 @@
 namespace tarvolo::reliability {
 namespace {
 
-using testing::I16;
-using testing::Join;
-using testing::LayoutItems;
-using testing::Str;
+using test::I16;
+using test::Join;
+using test::LayoutItems;
+using test::Str;
 
 std::string WithItem(int k, const std::string& bytes) {
   auto items = LayoutItems();
@@ -57,7 +57,7 @@ TEST(BadMeetingFiles, EachIsReadWholeOrRefusedWithTheMessage) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const MeetingState before = testing::RichMeeting();
+    const MeetingState before = test::RichMeeting();
     MeetingState running = before;
     const FileOutcome outcome = ParseMeeting(c.bytes, running);
     EXPECT_EQ(outcome.ok(), c.accepted);
