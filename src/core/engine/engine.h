@@ -1,6 +1,21 @@
 #pragma once
 // The meeting engine: the procedures that run a meeting, each under its model name. They talk
 // to each other through the meeting state; the host is their only way to the user.
+//
+// Three caches make a heat fast; each has one rule, and a change that breaks it changes results
+// (the pinned checksums notice):
+// - Programme marks. The points of every mark are read into markPoints_ once: by RunScript for
+//   all the heats it walks (the marks never change while a script runs), and by CheckMark for
+//   a heat run on its own, just before the heat scores with that mark. Read a mark's points
+//   only through MarkPoints/AddMark, after one of those.
+// - The generator's state. RunLaps takes the seeded generator's state into a local Stream for
+//   the lap loop. Before any other draw (a fall's kind, an injury, a rider brought down, all
+//   drawn through random_) the loop gives the state back (Park), and takes it again afterwards
+//   (Resume); it gives it back before it returns.
+// - Pointers into the ride records. slotCodes_ point at the coming ride of every slot's rider
+//   and are set by PointSlotCodes once the pre-race pass has settled the riders. The ride
+//   records may grow (EnsureRideColumns, before the pass): point again after any growth and
+//   after any change of a slot's rider.
 
 #include <array>
 #include <cstdint>
