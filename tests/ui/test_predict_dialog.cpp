@@ -80,7 +80,8 @@ class PredictDialogTest : public QObject {
     QSignalSpy finished(&dialog, &tarvolo::ui::PredictDialog::Finished);
     dialog.show();
     dialog.Start();
-    QTest::qWait(100);
+    // Cancelled once runs are under way.
+    QTRY_VERIFY(dialog.findChild<QProgressBar*>("prgRuns")->value() > 0);
     auto* cancel = dialog.findChild<QPushButton*>("cmdCancel");
     QVERIFY(cancel && cancel->isEnabled());
     QTest::mouseClick(cancel, Qt::LeftButton);
@@ -94,7 +95,7 @@ class PredictDialogTest : public QObject {
   void closingWhileTheRunsGoOnStopsThem() {
     auto* dialog = new tarvolo::ui::PredictDialog(LeagueProgramme(), {50'000'000, 2, 3});
     dialog->Start();
-    QTest::qWait(50);
+    QTRY_VERIFY(dialog->findChild<QProgressBar*>("prgRuns")->value() > 0);
     delete dialog;  // waits for the workers, which stop at once
   }
 

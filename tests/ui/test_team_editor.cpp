@@ -319,8 +319,8 @@ void TestTeamEditor::oddRecordsShowWholeAndTwoBadAveragesDoNotFightForTheFocus()
   RdrAvge(d, 1)->setFocus(Qt::TabFocusReason);
   RdrAvge(d, 2)->setFocus(Qt::TabFocusReason);
   QTRY_COMPARE(QApplication::focusWidget(), RdrAvge(d, 1));
-  for (int i = 0; i < 10; ++i) {  // and keeps it
-    QTest::qWait(5);
+  for (int i = 0; i < 10; ++i) {  // and keeps it, whatever events are still to come
+    QCoreApplication::processEvents();
     QCOMPARE(QApplication::focusWidget(), RdrAvge(d, 1));
   }
   TypeInto(d, RdrAvge(d, 1), "6");
