@@ -55,18 +55,9 @@ std::vector<ProgrammeFileError> RunComputerMeeting(MeetingState& s, const Progra
 
 MeetingState CommandLineSettings() {
   MeetingState s;
-  const QString path = platform::SettingsFilePath();
-  // A settings file that cannot be read is left as it is (the desktop program puts it aside),
-  // so it is only opened once QSettings has read it without complaint.
-  std::unique_ptr<platform::IniSettingsStore> file;
-  if (QFileInfo(path).isFile()) {
-    const QSettings probe(path, QSettings::IniFormat);
-    if (probe.status() == QSettings::NoError) {
-      file = std::make_unique<platform::IniSettingsStore>(path);
-    }
-  }
-  const MemorySettingsStore none;
-  const SettingsStore& store = file ? static_cast<const SettingsStore&>(*file) : none;
+  // Read and never written: a damaged file is left as it is (the desktop program puts it aside).
+  const platform::IniSettingsStore store(platform::SettingsFilePath(),
+                                         platform::IniSettingsStore::Access::ReadOnly);
   LoadSettings(store, s, ScreenTwips{}, platform::DecimalSeparator());
   return s;
 }

@@ -73,7 +73,10 @@ QString SettingsFolder() {
 
 QString SettingsFilePath() { return SettingsFolder() + "/registry.ini"; }
 
-IniSettingsStore::IniSettingsStore(const QString& filePath) : path_(filePath) { Load(); }
+IniSettingsStore::IniSettingsStore(const QString& filePath, Access access)
+    : path_(filePath), access_(access) {
+  Load();
+}
 
 void IniSettingsStore::Load() {
   values_.Clear();
@@ -81,6 +84,7 @@ void IniSettingsStore::Load() {
   QSettings file(path_, QSettings::IniFormat);
   if (file.status() != QSettings::NoError) {
     // A damaged file gives the fallbacks; it is kept aside, not mended, for whoever wants it.
+    if (access_ == Access::ReadOnly) return;
     const QString aside = path_ + ".bad";
     QFile::remove(aside);
     QFile::rename(path_, aside);
@@ -110,6 +114,7 @@ void IniSettingsStore::Load() {
 }
 
 void IniSettingsStore::Changed() {
+  if (access_ == Access::ReadOnly) return;
   dirty_ = true;
   if (!batching_) Flush();
 }

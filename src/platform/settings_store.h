@@ -20,7 +20,11 @@ QString SettingsFilePath();
 
 class IniSettingsStore : public SettingsStore {
  public:
-  explicit IniSettingsStore(const QString& filePath = SettingsFilePath());
+  // ReadOnly: the file is read and never written, and a damaged one is left where it is (the
+  // command line reads the user's settings that way); the values then live in memory only.
+  enum class Access { ReadWrite, ReadOnly };
+  explicit IniSettingsStore(const QString& filePath = SettingsFilePath(),
+                            Access access = Access::ReadWrite);
 
   std::string GetRegString(std::string_view key, std::string_view name) const override;
   void SetRegString(std::string_view key, std::string_view name, std::string_view text) override;
@@ -42,6 +46,7 @@ class IniSettingsStore : public SettingsStore {
   void Flush();
 
   QString path_;
+  Access access_;
   MemorySettingsStore values_;
   bool batching_ = false;
   bool dirty_ = false;

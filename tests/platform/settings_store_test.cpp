@@ -149,6 +149,31 @@ TEST_F(IniSettingsStoreTest, ADamagedFileGivesTheFallbacksAndCanBeWrittenAgain) 
   }
 }
 
+// Read only: the file's values are read, a change stays in memory, and a damaged file stays
+// where it is, byte for byte.
+TEST_F(IniSettingsStoreTest, ReadOnlyReadsAndNeverWrites) {
+  WriteFile(IniPath(), "[Software]\nTarvolo\\DefMaxAvge=9\n");
+  const QByteArray before = [&] {
+    QFile f(IniPath());
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }();
+  {
+    IniSettingsStore store(IniPath(), IniSettingsStore::Access::ReadOnly);
+    EXPECT_EQ(store.GetRegString(kTarvoloKey, "DefMaxAvge"), "9");
+    store.SetRegString(kTarvoloKey, "DefMaxAvge", "20");
+    EXPECT_EQ(store.GetRegString(kTarvoloKey, "DefMaxAvge"), "20");
+  }
+  QFile file(IniPath());
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), before);
+  file.close();
+
+  WriteFile(IniPath(), QByteArray::fromHex("0001fffe20676172626167652080810a00"));
+  { IniSettingsStore damaged(IniPath(), IniSettingsStore::Access::ReadOnly); }
+  EXPECT_TRUE(QFile::exists(IniPath()));
+  EXPECT_FALSE(QFile::exists(IniPath() + ".bad"));
+}
+
 TEST_F(IniSettingsStoreTest, AFileWrittenByHandIsRead) {
   // One section per key path, and lists typed without quotes.
   WriteFile(IniPath(),
