@@ -3,15 +3,12 @@
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
-#include <QSettings>
 #include <charconv>
 #include <chrono>
-#include <memory>
 #include <ostream>
 
 #include "app/atomic_write.h"
 #include "app/settings.h"
-#include "app/settings_memory_store.h"
 #include "config/meeting_runner.h"
 #include "config/new_meeting_reset.h"
 #include "config/script_loader.h"
