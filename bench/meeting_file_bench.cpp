@@ -10,7 +10,7 @@
 #include "config/start_racing.h"
 #include "engine/engine.h"
 #include "engine/headless_host.h"
-#include "results/prediction_workload.h"
+#include "results/bench_workload.h"
 
 namespace tarvolo {
 namespace {

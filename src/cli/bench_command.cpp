@@ -9,8 +9,8 @@
 #include "config/start_racing.h"
 #include "engine/engine.h"
 #include "engine/headless_host.h"
+#include "results/bench_workload.h"
 #include "results/prediction.h"
-#include "results/prediction_workload.h"
 
 namespace tarvolo::cli {
 namespace {

@@ -18,7 +18,7 @@
 #include "cli/run_cli.h"
 #include "config/new_meeting_reset.h"
 #include "config/script_loader.h"
-#include "results/prediction_workload.h"
+#include "results/bench_workload.h"
 
 namespace tarvolo::test {
 namespace {

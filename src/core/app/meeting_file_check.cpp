@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "config/new_meeting_reset.h"
-#include "config/script_loader_lines.h"
+#include "config/script_files.h"
 #include "config/script_loader_passes.h"
 #include "engine/engine.h"
 #include "engine/headless_host.h"

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "app/preferences.h"
-#include "config/script_loader_lines.h"
+#include "config/script_files.h"
 #include "text/split_fields.h"
 
 namespace tarvolo {

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "config/script_files.h"
 #include "config/script_loader.h"
-#include "config/script_loader_lines.h"
 #include "engine/meeting_state.h"
 
 namespace tarvolo {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "config/script_diagnostics.h"
-#include "config/script_loader_lines.h"
+#include "config/script_files.h"
 #include "config/script_loader_passes.h"
 #include "text/checked.h"
 #include "text/encoding.h"

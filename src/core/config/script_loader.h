@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "config/script_loader_lines.h"
+#include "config/script_files.h"
 #include "engine/meeting_state.h"
 
 namespace tarvolo {

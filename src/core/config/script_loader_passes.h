@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "config/script_files.h"
 #include "config/script_loader.h"
-#include "config/script_loader_lines.h"
 #include "engine/meeting_state.h"
 
 namespace tarvolo {

@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "config/script_loader_lines.h"
 #include "text/control_characters.h"
 #include "text/split_fields.h"
+#include "text/stored_lines.h"
 
 namespace tarvolo::team_lines {
 

@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/preferences_about.h"
+#include "app/about_text.h"
 
 namespace tarvolo::ui {
 namespace {

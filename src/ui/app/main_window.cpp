@@ -22,7 +22,7 @@
 #include "app/settings_memory_store.h"
 #include "app/settings_startup.h"
 #include "config/new_meeting.h"
-#include "config/script_loader_lines.h"
+#include "config/script_files.h"
 #include "platform/locale.h"
 #include "platform/program_folder.h"
 #include "platform/settings_store.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/preferences_about.h"
+#include "app/about_text.h"
 #include "core/app/settings_sample.h"
 
 namespace tarvolo {

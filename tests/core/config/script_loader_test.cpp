@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "config/script_loader_lines.h"
+#include "config/script_files.h"
 #include "core/config/script_test_support.h"
 
 namespace tarvolo {

@@ -1,11 +1,10 @@
-#include "config/script_loader_lines.h"
+#include "config/script_files.h"
 
 #include <filesystem>
 
 #include "app/atomic_write.h"
 #include "text/encoding.h"
 #include "text/split_fields.h"
-#include "text/split_lines.h"
 
 namespace tarvolo {
 
@@ -13,22 +12,7 @@ namespace {
 
 constexpr size_t kMaxNameChars = 40;
 
-bool IsCommentLine(std::string_view line) {
-  const size_t first = line.find_first_not_of(' ');
-  return first != std::string_view::npos && line[first] == '\'';
-}
-
 }  // namespace
-
-std::vector<ScriptLine> StoredScriptLines(std::string_view text) {
-  std::vector<ScriptLine> lines;
-  int fileLine = 0;
-  for (const std::string_view line : SplitLines(text)) {
-    ++fileLine;
-    if (!line.empty() && !IsCommentLine(line)) lines.push_back({fileLine, TrimSpaces(line)});
-  }
-  return lines;
-}
 
 std::optional<std::string> ReadScriptBytes(const std::string& path) {
   // Only a plain file is a script: a device or a pipe named as one is never read.

@@ -1,4 +1,4 @@
-#include "results/prediction_workload.h"
+#include "results/bench_workload.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/preferences_about.h"
+#include "app/about_text.h"
 
 #include "text/number_mask.h"
 

@@ -1,24 +1,15 @@
 #pragma once
-// The lines of a configuration script as the loader stores them: comment lines (first
-// character after leading spaces an apostrophe) and lines of length zero are dropped, every
-// other line is kept with its leading and trailing spaces removed. Each stored line remembers
-// its line number in the file, so that messages to the script's author can point at it.
+// Script files: reading one, its display name, and where a competition's file is found. The
+// lines the loader keeps of a script are the text's stored lines (text/stored_lines.h).
 
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "text/stored_lines.h"
+
 namespace tarvolo {
-
-struct ScriptLine {
-  int fileLine = 0;  // 1 for the first line of the file
-  std::string text;
-};
-
-// The stored lines of a script's text (already UTF-8). A line ends at a carriage return, a
-// carriage-return/line-feed pair or a line feed alone.
-std::vector<ScriptLine> StoredScriptLines(std::string_view text);
 
 // The script file's bytes; nothing when the file cannot be opened.
 std::optional<std::string> ReadScriptBytes(const std::string& path);

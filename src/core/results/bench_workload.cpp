@@ -1,4 +1,4 @@
-#include "results/prediction_workload.h"
+#include "results/bench_workload.h"
 
 #include "app/settings.h"
 #include "app/settings_memory_store.h"
