@@ -241,13 +241,6 @@ class ProgrammeChecker {
 
 }  // namespace
 
-std::string Quoted(std::string_view text) {
-  std::string out = "\"";
-  out.append(Printable(text));
-  out.push_back('"');
-  return out;
-}
-
 const std::vector<std::string_view>& DirectiveNames() {
   static const std::vector<std::string_view> names = {
       "SUPPORT", "NOMINATED", "RANKRIDERSCORES", "RANKTEAMSCORES", "RESERVES", "RDRREP",

@@ -11,6 +11,7 @@
 #include "config/script_files.h"
 #include "config/script_loader.h"
 #include "engine/meeting_state.h"
+#include "text/control_characters.h"
 
 namespace tarvolo {
 
@@ -55,9 +56,6 @@ HeatEntryCheck CheckHeatEntry(std::string_view entry, const MeetingState& s, int
 
 // Name in names closest to word (a letter or two changed, missing or added), or "" when none is.
 std::string ClosestName(std::string_view word, const std::vector<std::string_view>& names);
-
-// Text in double quotes, for messages that show what the script says.
-std::string Quoted(std::string_view text);
 
 // The directive names of the programme.
 const std::vector<std::string_view>& DirectiveNames();

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "config/regulations_grid_players.h"
-#include "config/script_diagnostics.h"
 #include "teams/programme_entry_fields.h"
 #include "text/ascii_case.h"
 #include "text/control_characters.h"

@@ -51,4 +51,11 @@ std::string Printable(std::string_view text) {
   return shown;
 }
 
+std::string Quoted(std::string_view text) {
+  std::string out = "\"";
+  out.append(Printable(text));
+  out.push_back('"');
+  return out;
+}
+
 }  // namespace tarvolo

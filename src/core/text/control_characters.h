@@ -14,4 +14,7 @@ std::string WithoutControlCharacters(std::string_view text);
 // message never sends one to the terminal.
 std::string Printable(std::string_view text);
 
+// Printable text in double quotes, for messages that show what a file says.
+std::string Quoted(std::string_view text);
+
 }  // namespace tarvolo
