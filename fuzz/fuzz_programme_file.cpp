@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "expect.h"
+#include "forms/typed_boxes.h"
 #include "support/checked_meeting.h"
-#include "teams/programme_entry_fields.h"
 #include "teams/team_database.h"
 #include "text/encoding.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/reserve_use.h"
-#include "teams/programme_entry_fields.h"
+#include "forms/typed_boxes.h"
 #include "text/number_mask.h"
 
 namespace tarvolo {

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "engine/meeting_state.h"
-#include "teams/programme_rows.h"
+#include "forms/twip_rect.h"
 
 namespace tarvolo {
 

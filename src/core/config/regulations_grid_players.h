@@ -6,7 +6,7 @@
 #include <array>
 
 #include "engine/meeting_state.h"
-#include "teams/programme_rows.h"
+#include "forms/twip_rect.h"
 
 namespace tarvolo {
 

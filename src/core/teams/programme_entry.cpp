@@ -1,6 +1,6 @@
 #include "teams/programme_entry.h"
 
-#include "teams/programme_entry_fields.h"
+#include "forms/typed_boxes.h"
 #include "text/split_fields.h"
 
 namespace tarvolo {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "forms/typed_boxes.h"
 #include "teams/programme_entry.h"
-#include "teams/programme_entry_fields.h"
 #include "text/encoding.h"
 #include "text/split_fields.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "config/regulations_grid_players.h"
-#include "teams/programme_entry_fields.h"
+#include "forms/typed_boxes.h"
 #include "text/ascii_case.h"
 #include "text/control_characters.h"
 #include "text/encoding.h"

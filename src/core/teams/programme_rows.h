@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/meeting_state.h"
+#include "forms/twip_rect.h"
 
 namespace tarvolo {
 
@@ -21,10 +22,6 @@ enum class ProgrammeMode {
 
 // The mode of the editor for the meeting state as it stands when the form loads.
 ProgrammeMode ProgrammeModeOf(const MeetingState& st);
-
-struct TwipRect {
-  int left = 0, top = 0, width = 0, height = 0;
-};
 
 // One rider slot's row: label lblRdr(slot), name box txtRdrName(slot), average box
 // txtRdrAvge(slot).

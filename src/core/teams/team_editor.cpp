@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "teams/programme_entry_fields.h"
+#include "forms/typed_boxes.h"
 #include "text/encoding.h"
 #include "text/number_mask.h"
 

@@ -1,7 +1,7 @@
 // The team editor's events: typing in its boxes, the focus coming and going, the menus as they
 // open and their commands.
 
-#include "teams/programme_entry_fields.h"
+#include "forms/typed_boxes.h"
 #include "teams/team_editor.h"
 #include "text/encoding.h"
 #include "text/number_mask.h"

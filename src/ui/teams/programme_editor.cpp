@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "teams/programme_entry_fields.h"
+#include "forms/typed_boxes.h"
 
 namespace tarvolo::ui {
 

@@ -9,8 +9,8 @@
 #include <QPointer>
 #include <QTimer>
 
+#include "forms/typed_boxes.h"
 #include "platform/locale.h"
-#include "teams/programme_entry_fields.h"
 #include "ui/teams/programme_editor.h"
 
 namespace tarvolo::ui {

@@ -11,7 +11,7 @@
 #include <QMessageBox>
 #include <QShortcut>
 
-#include "teams/programme_entry_fields.h"
+#include "forms/typed_boxes.h"
 #include "teams/team_database.h"
 #include "ui/app/about_dialog.h"
 #include "ui/app/help_viewer.h"

@@ -18,7 +18,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "teams/programme_entry_fields.h"
+#include "forms/typed_boxes.h"
 #include "ui/app/about_dialog.h"
 #include "ui/app/geometry.h"
 #include "ui/app/help_viewer.h"

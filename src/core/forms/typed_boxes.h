@@ -1,7 +1,7 @@
 #pragma once
-// Field rules shared by the programme editor, the team editor and the command line's programme
-// file: which typed characters each kind of box takes and how it changes them, how an average is
-// read from and shown in a box, and the hints of the fields.
+// Typed boxes, shared by the programme editor, the team editor, the Regulations dialog and the
+// command line's programme file: which typed characters each kind of box takes and how it changes
+// them, how an average is read from and shown in a box, and the hints of the fields.
 //
 // A key is the text one key press would insert (one UTF-8 character), or kBackspaceKey. A key
 // filter answers the text to insert, or nothing when the key is refused.

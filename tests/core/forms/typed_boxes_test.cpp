@@ -1,4 +1,4 @@
-#include "teams/programme_entry_fields.h"
+#include "forms/typed_boxes.h"
 
 #include <gtest/gtest.h>
 
