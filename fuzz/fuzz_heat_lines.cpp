@@ -18,7 +18,7 @@
 #include "engine/rider_groups.h"
 #include "expect.h"
 #include "support/checked_meeting.h"
-#include "teams/programme_entry.h"
+#include "forms/programme_editor.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "platform/program_folder.h"
 #include "platform/settings_store.h"
 #include "results/report.h"
-#include "teams/programme_entry.h"
+#include "forms/programme_editor.h"
 #include "teams/programme_file_host.h"
 #include "text/encoding.h"
 

@@ -25,7 +25,7 @@
 #include "engine/engine.h"
 #include "engine/headless_host.h"
 #include "engine/ride_codes.h"
-#include "teams/programme_entry.h"
+#include "forms/programme_editor.h"
 #include "teams/programme_entry_file.h"
 #include "teams/programme_file_host.h"
 #include "text/encoding.h"

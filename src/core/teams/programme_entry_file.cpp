@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "config/regulations_grid_players.h"
+#include "forms/grid_players_dialogs.h"
 #include "forms/typed_boxes.h"
 #include "text/ascii_case.h"
 #include "text/control_characters.h"

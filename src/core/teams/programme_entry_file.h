@@ -18,7 +18,7 @@
 #include <string_view>
 #include <vector>
 
-#include "teams/programme_entry.h"
+#include "forms/programme_editor.h"
 
 namespace tarvolo {
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "teams/programme_entry.h"
+#include "forms/programme_editor.h"
 
 namespace tarvolo {
 

@@ -16,7 +16,7 @@
 #include <QStatusBar>
 #include <exception>
 
-#include "app/comp_menu_layout.h"
+#include "forms/competitions_menu.h"
 #include "app/meeting_file.h"
 #include "app/results_file.h"
 #include "app/settings_memory_store.h"

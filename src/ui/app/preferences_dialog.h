@@ -9,7 +9,7 @@
 #include <functional>
 #include <vector>
 
-#include "app/preferences.h"
+#include "forms/preferences_dialog.h"
 #include "app/settings.h"
 #include "engine/meeting_state.h"
 

@@ -6,7 +6,7 @@
 #include <array>
 #include <functional>
 
-#include "teams/programme_rows.h"
+#include "forms/programme_rows.h"
 #include "ui/app/geometry.h"
 
 class QFocusEvent;

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "config/regulations_grid_players.h"
+#include "forms/grid_players_dialogs.h"
 #include "engine/meeting_state.h"
 #include "ui/config/config_dialog.h"
 

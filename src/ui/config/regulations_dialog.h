@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "config/regulations.h"
+#include "forms/regulations_dialog.h"
 #include "engine/meeting_state.h"
 #include "ui/config/config_dialog.h"
 

@@ -2,7 +2,7 @@
 
 #include <QRadioButton>
 
-#include "config/regulations_grid_players.h"
+#include "forms/grid_players_dialogs.h"
 
 namespace tarvolo::ui {
 

@@ -7,7 +7,7 @@
 #include <array>
 
 #include "engine/meeting_state.h"
-#include "heatmgr/heat_manager.h"
+#include "forms/heat_manager.h"
 
 class QComboBox;
 class QFrame;

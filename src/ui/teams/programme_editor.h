@@ -12,7 +12,7 @@
 #include <string>
 
 #include "engine/meeting_state.h"
-#include "teams/programme_entry.h"
+#include "forms/programme_editor.h"
 #include "ui/config/config_dialog.h"
 
 class QAction;

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "engine/meeting_state.h"
-#include "teams/team_editor.h"
+#include "forms/team_editor.h"
 
 class QAction;
 class QLabel;

@@ -1,4 +1,4 @@
-#include "app/comp_menu_layout.h"
+#include "forms/competitions_menu.h"
 
 #include <gtest/gtest.h>
 

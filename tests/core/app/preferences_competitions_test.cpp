@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "app/preferences.h"
+#include "forms/preferences_dialog.h"
 #include "core/app/atomic_write_test_support.h"
 
 namespace tarvolo {

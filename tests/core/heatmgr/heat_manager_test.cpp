@@ -1,4 +1,4 @@
-#include "heatmgr/heat_manager.h"
+#include "forms/heat_manager.h"
 
 #include <gtest/gtest.h>
 

@@ -14,8 +14,8 @@
 #include "core/engine/support/scripted_host.h"
 #include "engine/engine.h"
 #include "engine/rider_groups.h"
-#include "heatmgr/heat_manager.h"
-#include "heatmgr/scripted_heat_manager.h"
+#include "forms/heat_manager.h"
+#include "forms/scripted_heat_manager.h"
 
 namespace tarvolo {
 namespace {

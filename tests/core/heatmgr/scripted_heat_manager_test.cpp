@@ -1,4 +1,4 @@
-#include "heatmgr/scripted_heat_manager.h"
+#include "forms/scripted_heat_manager.h"
 
 #include <gtest/gtest.h>
 

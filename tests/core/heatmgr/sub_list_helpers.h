@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "heatmgr/heat_manager.h"
+#include "forms/heat_manager.h"
 #include "heatmgr/sub_list.h"
 
 namespace tarvolo::test {

@@ -1,4 +1,4 @@
-#include "teams/programme_entry.h"
+#include "forms/programme_editor.h"
 
 #include <gtest/gtest.h>
 

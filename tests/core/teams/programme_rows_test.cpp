@@ -1,4 +1,4 @@
-#include "teams/programme_rows.h"
+#include "forms/programme_rows.h"
 
 #include <gtest/gtest.h>
 

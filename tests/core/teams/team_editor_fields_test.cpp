@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/teams/team_editor_test_support.h"
-#include "teams/team_editor.h"
+#include "forms/team_editor.h"
 
 namespace tarvolo {
 namespace {

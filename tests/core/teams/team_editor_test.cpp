@@ -1,7 +1,7 @@
 // The team editor's records and files: new, load, save, the questions before changes are
 // dropped, the display order and the Record menu.
 
-#include "teams/team_editor.h"
+#include "forms/team_editor.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/app/atomic_write_test_support.h"
-#include "teams/team_editor.h"
+#include "forms/team_editor.h"
 
 namespace tarvolo::test {
 

@@ -15,7 +15,7 @@
 #include "config/new_meeting_reset.h"
 #include "config/script_loader.h"
 #include "engine/rider_groups.h"
-#include "teams/programme_entry.h"
+#include "forms/programme_editor.h"
 #include "teams/programme_entry_file.h"
 #include "text/encoding.h"
 

@@ -8,7 +8,7 @@
 #include "engine/ride_codes.h"
 #include "engine/rider_groups.h"
 #include "results/report.h"
-#include "teams/programme_entry.h"
+#include "forms/programme_editor.h"
 #include "text/checked.h"
 #include "text/number_reading.h"
 

@@ -8,7 +8,7 @@
 #include "config/script_loader.h"
 #include "engine/random.h"
 #include "engine/rider_groups.h"
-#include "teams/programme_entry.h"
+#include "forms/programme_editor.h"
 
 namespace tarvolo::reliability {
 namespace {

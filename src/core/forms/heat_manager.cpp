@@ -1,9 +1,9 @@
-#include "heatmgr/heat_manager.h"
+#include "forms/heat_manager.h"
 
 #include <algorithm>
 
 #include "engine/ride_codes.h"
-#include "heatmgr/lineup_text.h"
+#include "forms/lineup_text.h"
 
 namespace tarvolo {
 

@@ -1,4 +1,4 @@
-#include "app/preferences.h"
+#include "forms/preferences_dialog.h"
 
 #include <array>
 #include <optional>

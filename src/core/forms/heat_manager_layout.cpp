@@ -1,4 +1,4 @@
-#include "heatmgr/layout.h"
+#include "forms/heat_manager_layout.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
-#include "config/regulations_grid_players.h"
+#include "forms/grid_players_dialogs.h"
 
 #include <algorithm>
 
-#include "config/regulations.h"
+#include "forms/regulations_dialog.h"
 
 namespace tarvolo {
 namespace {

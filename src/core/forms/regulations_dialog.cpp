@@ -1,4 +1,4 @@
-#include "config/regulations.h"
+#include "forms/regulations_dialog.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "forms/typed_boxes.h"
-#include "teams/programme_entry.h"
+#include "forms/programme_editor.h"
 #include "text/encoding.h"
 #include "text/split_fields.h"
 

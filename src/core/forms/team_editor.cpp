@@ -1,7 +1,7 @@
 // The team editor's records and files: a new or loaded database, saving it, the display order
 // and showing one record in the boxes.
 
-#include "teams/team_editor.h"
+#include "forms/team_editor.h"
 
 #include <algorithm>
 #include <limits>

@@ -25,7 +25,7 @@
 #include <vector>
 
 #include "engine/meeting_state.h"
-#include "heatmgr/heat_manager.h"
+#include "forms/heat_manager.h"
 
 namespace tarvolo {
 

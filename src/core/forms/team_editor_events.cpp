@@ -2,7 +2,7 @@
 // open and their commands.
 
 #include "forms/typed_boxes.h"
-#include "teams/team_editor.h"
+#include "forms/team_editor.h"
 #include "text/encoding.h"
 #include "text/number_mask.h"
 #include "text/split_fields.h"

@@ -16,7 +16,7 @@
 
 #include "engine/meeting_state.h"
 #include "teams/programme_entry_date.h"
-#include "teams/programme_rows.h"
+#include "forms/programme_rows.h"
 #include "teams/team_database.h"
 
 namespace tarvolo {

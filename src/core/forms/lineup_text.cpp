@@ -1,4 +1,4 @@
-#include "heatmgr/lineup_text.h"
+#include "forms/lineup_text.h"
 
 #include "text/encoding.h"
 #include "text/number_mask.h"

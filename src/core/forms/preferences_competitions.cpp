@@ -3,7 +3,7 @@
 #include <optional>
 #include <utility>
 
-#include "app/preferences.h"
+#include "forms/preferences_dialog.h"
 #include "config/script_files.h"
 #include "text/split_fields.h"
 

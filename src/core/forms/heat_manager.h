@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/meeting_state.h"
-#include "heatmgr/layout.h"
+#include "forms/heat_manager_layout.h"
 #include "heatmgr/sub_list.h"
 #include "heatmgr/working_state.h"
 
