@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/meeting_file.h"
+#include "files/meeting_file.h"
 #include "config/start_racing.h"
 #include "engine/engine.h"
 #include "engine/headless_host.h"

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/settings.h"
+#include "settings/settings.h"
 #include "config/new_meeting_reset.h"
 #include "config/script_loader.h"
 #include "engine/rider_groups.h"

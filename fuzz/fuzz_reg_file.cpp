@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "app/reg_file.h"
+#include "settings/reg_file.h"
 #include "expect.h"
 #include "settings_check.h"
 

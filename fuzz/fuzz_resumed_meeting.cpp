@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "app/meeting_file.h"
-#include "app/settings.h"
+#include "files/meeting_file.h"
+#include "settings/settings.h"
 #include "engine/engine.h"
 #include "engine/headless_host.h"
 #include "expect.h"

@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "app/settings.h"
-#include "app/settings_memory_store.h"
+#include "settings/settings.h"
+#include "settings/settings_memory_store.h"
 #include "expect.h"
 #include "text/encoding.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/json_writer.h"
+#include "files/json_writer.h"
 #include "config/script_loader.h"
 #include "engine/meeting_state.h"
 

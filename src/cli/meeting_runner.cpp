@@ -7,8 +7,8 @@
 #include <chrono>
 #include <ostream>
 
-#include "app/atomic_write.h"
-#include "app/settings.h"
+#include "files/atomic_write.h"
+#include "settings/settings.h"
 #include "config/meeting_runner.h"
 #include "config/new_meeting_reset.h"
 #include "config/script_loader.h"

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <ostream>
 
-#include "app/json_writer.h"
+#include "files/json_writer.h"
 #include "cli/cli.h"
 #include "cli/meeting_runner.h"
 

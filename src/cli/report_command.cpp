@@ -3,8 +3,8 @@
 #include <ostream>
 #include <utility>
 
-#include "app/meeting_file.h"
-#include "app/state_json.h"
+#include "files/meeting_file.h"
+#include "files/state_json.h"
 #include "cli/cli.h"
 #include "cli/meeting_runner.h"
 #include "results/export_csv.h"

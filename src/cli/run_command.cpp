@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-#include "app/meeting_file.h"
+#include "files/meeting_file.h"
 #include "cli/cli.h"
 #include "cli/meeting_runner.h"
 #include "cli/report_command.h"

@@ -10,8 +10,8 @@
 #include <QStringList>
 #include <cstdio>
 
-#include "app/reg_file.h"
-#include "app/settings.h"
+#include "settings/reg_file.h"
+#include "settings/settings.h"
 #include "platform/program_folder.h"
 
 namespace tarvolo::platform {

@@ -8,8 +8,8 @@
 #include <functional>
 #include <memory>
 
-#include "app/settings_memory_store.h"
-#include "app/settings_store.h"
+#include "settings/settings_memory_store.h"
+#include "settings/settings_store.h"
 
 namespace tarvolo::platform {
 

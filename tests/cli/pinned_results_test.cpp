@@ -12,8 +12,8 @@
 #include <sstream>
 #include <string>
 
-#include "app/settings.h"
-#include "app/settings_memory_store.h"
+#include "settings/settings.h"
+#include "settings/settings_memory_store.h"
 #include "cli/meeting_runner.h"
 #include "cli/run_cli.h"
 #include "config/new_meeting_reset.h"

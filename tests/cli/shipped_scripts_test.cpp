@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "app/settings.h"
+#include "settings/settings.h"
 #include "cli/run_cli.h"
 #include "config/meeting_runner.h"
 #include "config/new_meeting_reset.h"

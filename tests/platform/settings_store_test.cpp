@@ -7,7 +7,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "app/settings.h"
+#include "settings/settings.h"
 #include "core/app/settings_sample.h"
 
 namespace tarvolo::platform {

@@ -12,9 +12,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "app/meeting_file.h"
-#include "app/settings.h"
-#include "app/settings_memory_store.h"
+#include "files/meeting_file.h"
+#include "settings/settings.h"
+#include "settings/settings_memory_store.h"
 #include "platform/settings_store.h"
 #include "ui/app/main_window.h"
 #include "ui/support/league_meeting.h"

@@ -13,7 +13,7 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "app/settings.h"
+#include "settings/settings.h"
 #include "platform/settings_store.h"
 #include "ui/app/help_viewer.h"
 #include "ui/app/preferences_dialog.h"

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "app/atomic_write.h"
+#include "files/atomic_write.h"
 #include "text/encoding.h"
 #include "text/split_fields.h"
 

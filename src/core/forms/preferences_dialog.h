@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/settings.h"
+#include "settings/settings.h"
 #include "engine/meeting_state.h"
 
 namespace tarvolo {

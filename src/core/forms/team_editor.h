@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/atomic_write.h"
+#include "files/atomic_write.h"
 #include "engine/meeting_state.h"
 #include "teams/team_database.h"
 

@@ -1,7 +1,7 @@
 #include "results/bench_workload.h"
 
-#include "app/settings.h"
-#include "app/settings_memory_store.h"
+#include "settings/settings.h"
+#include "settings/settings_memory_store.h"
 #include "config/new_meeting_reset.h"
 #include "config/script_loader.h"
 #include "engine/rider_groups.h"

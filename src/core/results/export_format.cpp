@@ -1,7 +1,7 @@
 #include "results/export_format.h"
 
-#include "app/meeting_file.h"
-#include "app/state_json.h"
+#include "files/meeting_file.h"
+#include "files/state_json.h"
 #include "engine/line_fields.h"
 #include "results/export_csv.h"
 #include "results/export_html.h"

@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/atomic_write.h"
+#include "files/atomic_write.h"
 #include "engine/meeting_state.h"
 
 namespace tarvolo {

@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/about_text.h"
+#include "forms/about_text.h"
 
 namespace tarvolo::ui {
 namespace {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/settings_startup.h"
+#include "settings/settings_startup.h"
 #include "platform/desktop_integration.h"
 #include "platform/program_folder.h"
 #include "platform/settings_store.h"

@@ -6,7 +6,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
-#include "app/atomic_write.h"
+#include "files/atomic_write.h"
 #include "results/export_format.h"
 #include "ui/app/report_printer.h"
 

@@ -17,10 +17,10 @@
 #include <exception>
 
 #include "forms/competitions_menu.h"
-#include "app/meeting_file.h"
-#include "app/results_file.h"
-#include "app/settings_memory_store.h"
-#include "app/settings_startup.h"
+#include "files/meeting_file.h"
+#include "files/results_file.h"
+#include "settings/settings_memory_store.h"
+#include "settings/settings_startup.h"
 #include "config/new_meeting.h"
 #include "config/script_files.h"
 #include "platform/locale.h"

@@ -9,8 +9,8 @@
 #include <memory>
 #include <vector>
 
-#include "app/settings.h"
-#include "app/settings_store.h"
+#include "settings/settings.h"
+#include "settings/settings_store.h"
 #include "engine/engine.h"
 #include "engine/meeting_host.h"
 #include "engine/meeting_state.h"

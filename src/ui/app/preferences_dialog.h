@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "forms/preferences_dialog.h"
-#include "app/settings.h"
+#include "settings/settings.h"
 #include "engine/meeting_state.h"
 
 class QCheckBox;

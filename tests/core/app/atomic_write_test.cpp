@@ -1,4 +1,4 @@
-#include "app/atomic_write.h"
+#include "files/atomic_write.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/disk_sync.h"
+#include "files/disk_sync.h"
 #include "core/app/atomic_write_test_support.h"
 #include "text/encoding.h"
 

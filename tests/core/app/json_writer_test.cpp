@@ -1,4 +1,4 @@
-#include "app/json_writer.h"
+#include "files/json_writer.h"
 
 #include <gtest/gtest.h>
 

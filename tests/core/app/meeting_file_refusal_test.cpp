@@ -5,8 +5,8 @@
 
 #include <limits>
 
-#include "app/meeting_file.h"
-#include "app/meeting_file_check.h"
+#include "files/meeting_file.h"
+#include "files/meeting_file_check.h"
 #include "core/app/atomic_write_test_support.h"
 #include "core/app/meeting_file_test_layout.h"
 #include "core/app/meeting_file_test_meetings.h"

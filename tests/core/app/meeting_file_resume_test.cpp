@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/meeting_file.h"
-#include "app/settings.h"
+#include "files/meeting_file.h"
+#include "settings/settings.h"
 #include "config/new_meeting_reset.h"
 #include "config/script_loader.h"
 #include "config/start_racing.h"

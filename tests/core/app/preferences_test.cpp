@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/about_text.h"
+#include "forms/about_text.h"
 #include "core/app/settings_sample.h"
 
 namespace tarvolo {

@@ -1,10 +1,10 @@
-#include "app/reg_file.h"
+#include "settings/reg_file.h"
 
 #include <gtest/gtest.h>
 
-#include "app/atomic_write.h"
-#include "app/settings.h"
-#include "app/settings_memory_store.h"
+#include "files/atomic_write.h"
+#include "settings/settings.h"
+#include "settings/settings_memory_store.h"
 
 namespace tarvolo {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/results_file.h"
+#include "files/results_file.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/settings.h"
+#include "settings/settings.h"
 
 namespace tarvolo {
 

@@ -1,4 +1,4 @@
-#include "app/settings_startup.h"
+#include "settings/settings_startup.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/settings_memory_store.h"
+#include "settings/settings_memory_store.h"
 
 namespace tarvolo {
 namespace {

@@ -1,8 +1,8 @@
-#include "app/settings.h"
+#include "settings/settings.h"
 
 #include <gtest/gtest.h>
 
-#include "app/settings_memory_store.h"
+#include "settings/settings_memory_store.h"
 #include "core/app/settings_sample.h"
 
 namespace tarvolo {

@@ -1,4 +1,4 @@
-#include "app/state_json.h"
+#include "files/state_json.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "app/settings.h"
+#include "settings/settings.h"
 #include "config/start_racing.h"
 #include "engine/meeting_state.h"
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/meeting_file.h"
-#include "app/results_file.h"
+#include "files/meeting_file.h"
+#include "files/results_file.h"
 #include "core/app/atomic_write_test_support.h"
 #include "core/app/meeting_file_test_meetings.h"
 #include "support/file_size_limit.h"

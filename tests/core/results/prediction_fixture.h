@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/settings.h"
+#include "settings/settings.h"
 #include "config/new_meeting_reset.h"
 #include "config/script_loader.h"
 #include "engine/rider_groups.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <utility>
 
-#include "app/settings.h"
+#include "settings/settings.h"
 #include "config/start_racing.h"
 #include "engine/meeting_state.h"
 

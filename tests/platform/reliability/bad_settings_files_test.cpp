@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/settings.h"
+#include "settings/settings.h"
 #include "core/reliability/bad_inputs/bad_input_cases.h"
 #include "platform/settings_store.h"
 

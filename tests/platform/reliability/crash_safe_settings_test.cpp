@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 #include <string>
 
-#include "app/settings.h"
+#include "settings/settings.h"
 #include "core/reliability/support/file_size_limit.h"
 #include "platform/settings_store.h"
 

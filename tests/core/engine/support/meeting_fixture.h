@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/settings.h"
+#include "settings/settings.h"
 #include "config/start_racing.h"
 #include "engine/meeting_state.h"
 #include "engine/rider_groups.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/meeting_file.h"
+#include "files/meeting_file.h"
 #include "bad_input_cases.h"
 #include "core/app/meeting_file_test_layout.h"
 #include "core/app/meeting_file_test_meetings.h"

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "app/reg_file.h"
-#include "app/settings.h"
-#include "app/settings_memory_store.h"
+#include "settings/reg_file.h"
+#include "settings/settings.h"
+#include "settings/settings_memory_store.h"
 #include "bad_input_cases.h"
 
 namespace tarvolo::reliability {

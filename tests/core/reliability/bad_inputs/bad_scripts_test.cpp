@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/settings.h"
+#include "settings/settings.h"
 #include "bad_input_cases.h"
 #include "config/new_meeting_reset.h"
 #include "config/script_loader.h"

@@ -1,6 +1,6 @@
 #include "checked_meeting.h"
 
-#include "app/settings.h"
+#include "settings/settings.h"
 #include "config/meeting_runner.h"
 #include "config/new_meeting_reset.h"
 #include "config/script_loader.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "app/settings.h"
+#include "settings/settings.h"
 #include "config/new_meeting_reset.h"
 #include "config/script_loader.h"
 #include "engine/random.h"

@@ -1,4 +1,4 @@
-#include "app/settings_memory_store.h"
+#include "settings/settings_memory_store.h"
 
 #include <algorithm>
 

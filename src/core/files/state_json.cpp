@@ -1,9 +1,9 @@
-#include "app/state_json.h"
+#include "files/state_json.h"
 
 #include <array>
 #include <vector>
 
-#include "app/json_writer.h"
+#include "files/json_writer.h"
 
 namespace tarvolo {
 namespace {

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/atomic_write.h"
+#include "files/atomic_write.h"
 #include "engine/engine.h"
 #include "engine/meeting_state.h"
 

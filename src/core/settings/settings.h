@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/settings_store.h"
+#include "settings/settings_store.h"
 #include "engine/meeting_state.h"
 
 namespace tarvolo {

@@ -1,4 +1,4 @@
-#include "app/settings_startup.h"
+#include "settings/settings_startup.h"
 
 #include "text/encoding.h"
 #include "text/split_fields.h"

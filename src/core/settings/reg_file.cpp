@@ -1,4 +1,4 @@
-#include "app/reg_file.h"
+#include "settings/reg_file.h"
 
 #include <algorithm>
 

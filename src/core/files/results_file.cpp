@@ -1,6 +1,6 @@
-#include "app/results_file.h"
+#include "files/results_file.h"
 
-#include "app/atomic_write.h"
+#include "files/atomic_write.h"
 
 namespace tarvolo {
 

@@ -1,4 +1,4 @@
-#include "app/atomic_write.h"
+#include "files/atomic_write.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -6,7 +6,7 @@
 #include <random>
 #include <system_error>
 
-#include "app/disk_sync.h"
+#include "files/disk_sync.h"
 #include "text/encoding.h"
 
 namespace tarvolo {

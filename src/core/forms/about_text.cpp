@@ -1,4 +1,4 @@
-#include "app/about_text.h"
+#include "forms/about_text.h"
 
 #include "text/number_mask.h"
 

@@ -1,12 +1,12 @@
-#include "app/meeting_file.h"
+#include "files/meeting_file.h"
 
 #include <algorithm>
 #include <stdexcept>
 #include <vector>
 
-#include "app/meeting_file_bytes.h"
-#include "app/meeting_file_check.h"
-#include "app/meeting_file_items.h"
+#include "files/meeting_file_bytes.h"
+#include "files/meeting_file_check.h"
+#include "files/meeting_file_items.h"
 #include "text/encoding.h"
 
 namespace tarvolo {

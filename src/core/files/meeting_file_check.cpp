@@ -1,4 +1,4 @@
-#include "app/meeting_file_check.h"
+#include "files/meeting_file_check.h"
 
 #include <algorithm>
 #include <cmath>
