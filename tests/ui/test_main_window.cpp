@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTextCursor>
 #include <QtTest>
 
 #include "ui/app/main_window.h"
@@ -36,20 +37,20 @@ class MainWindowTest : public QObject {
         {"mnuFNComp0", "<Empty>", false, true, ""},
         {"mnuFNScratch", "&Scratch Racing", true, true, ""},
         {"mnuFSave", "&Save", true, false, "Ctrl+S"},
-        {"mnuFSaveAs", "Save &As...", true, false, ""},
+        {"mnuFSaveAs", "Save &As...", true, false, "Ctrl+Shift+S"},
         {"mnuFPrint", "&Print...", true, false, "Ctrl+P"},
         {"mnuFPreview", "Print Pre&view...", true, false, ""},
         {"mnuFExport", "&Export...", true, false, ""},
-        {"mnuFExit", "E&xit", true, true, ""},
+        {"mnuFExit", "E&xit", true, true, "Ctrl+Q"},
         {"mnuECopy", "&Copy      ", true, false, "Ctrl+C"},
-        {"mnuMResume", "&Resume...", true, true, ""},
+        {"mnuMResume", "&Resume...", true, true, "Ctrl+O"},
         {"mnuMSuspend", "&Suspend...", true, false, ""},
         {"mnuMScratch", "S&cratch Race", false, true, ""},
         {"mnuMSupport", "S&upport Competition", false, true, ""},
         {"mnuMContinue", "C&ontinue...", false, true, "F9"},
         {"mnuVTeamEdit", "&Team Editor...", true, true, "Ctrl+T"},
         {"mnuVPrefs", "&Preferences...", true, true, "Ctrl+R"},
-        {"mnuHTopics", "&Help Topics", true, true, ""},
+        {"mnuHTopics", "&Help Topics", true, true, "F1"},
         {"mnuHAbout", "&About...", true, true, ""},
     };
     for (const auto& e : expected) {
@@ -152,6 +153,24 @@ class MainWindowTest : public QObject {
     QVERIFY(Action(window, "mnuFSave")->isEnabled());
     QVERIFY(Action(window, "mnuFPrint")->isEnabled());
     QVERIFY(Action(window, "mnuFExport")->isEnabled());
+  }
+
+  // The items follow the report without the File or Edit menu being opened, so their shortcuts
+  // work as soon as there is something to save, print or copy.
+  void shortcutsWorkAsSoonAsTheirItemWould() {
+    MainWindow window;
+    for (const char* name : {"mnuFSave", "mnuFSaveAs", "mnuFPrint", "mnuFPreview", "mnuFExport"})
+      QVERIFY2(!Action(window, name)->isEnabled(), name);
+    window.ReportChanged("Heading\r\nline\r\n", MeetingMenu{});
+    for (const char* name : {"mnuFSave", "mnuFSaveAs", "mnuFPrint", "mnuFPreview", "mnuFExport"})
+      QVERIFY2(Action(window, name)->isEnabled(), name);
+    QVERIFY(!Action(window, "mnuECopy")->isEnabled());
+    window.Results()->selectAll();
+    QVERIFY(Action(window, "mnuECopy")->isEnabled());
+    QTextCursor none = window.Results()->textCursor();
+    none.clearSelection();
+    window.Results()->setTextCursor(none);
+    QVERIFY(!Action(window, "mnuECopy")->isEnabled());
   }
 
   void saveTwiceAppendsTwoReportsAndSaveAsReplaces() {

@@ -16,16 +16,16 @@
 #include <QStatusBar>
 #include <exception>
 
-#include "forms/competitions_menu.h"
-#include "files/meeting_file.h"
-#include "files/results_file.h"
-#include "settings/settings_memory_store.h"
-#include "settings/settings_startup.h"
 #include "config/new_meeting.h"
 #include "config/script_files.h"
+#include "files/meeting_file.h"
+#include "files/results_file.h"
+#include "forms/competitions_menu.h"
 #include "platform/locale.h"
 #include "platform/program_folder.h"
 #include "platform/settings_store.h"
+#include "settings/settings_memory_store.h"
+#include "settings/settings_startup.h"
 #include "teams/team_database.h"
 #include "ui/app/about_dialog.h"
 #include "ui/app/export_dialog.h"
@@ -113,6 +113,7 @@ void MainWindow::BuildMenus() {
   mnuFSave_->setEnabled(false);
   connect(mnuFSave_, &QAction::triggered, this, &MainWindow::mnuFSave_Click);
   mnuFSaveAs_ = AddAction(mnuFile, "mnuFSaveAs", "Save &As...");
+  mnuFSaveAs_->setShortcut(QKeySequence("Ctrl+Shift+S"));
   mnuFSaveAs_->setEnabled(false);
   connect(mnuFSaveAs_, &QAction::triggered, this, &MainWindow::mnuFSaveAs_Click);
   mnuFile->addSeparator()->setObjectName("mnuFSep2");
@@ -131,6 +132,7 @@ void MainWindow::BuildMenus() {
   connect(mnuFExport_, &QAction::triggered, this, [this] { ExportMeeting(this, state_); });
   mnuFile->addSeparator()->setObjectName("mnuFSep3");
   QAction* exit = AddAction(mnuFile, "mnuFExit", "E&xit");
+  exit->setShortcut(QKeySequence("Ctrl+Q"));
   connect(exit, &QAction::triggered, this, &QWidget::close);
 
   QMenu* mnuEdit = menuBar()->addMenu("&Edit");
@@ -140,10 +142,13 @@ void MainWindow::BuildMenus() {
   mnuECopy_->setShortcut(QKeySequence("Ctrl+C"));
   mnuECopy_->setEnabled(false);
   connect(mnuECopy_, &QAction::triggered, this, &MainWindow::mnuECopy_Click);
+  // Ctrl+C works whenever there is a selection to copy.
+  connect(txtResults_, &QPlainTextEdit::copyAvailable, mnuECopy_, &QAction::setEnabled);
 
   QMenu* mnuMeeting = menuBar()->addMenu("&Meeting");
   mnuMeeting->setObjectName("mnuMeeting");
   mnuMResume_ = AddAction(mnuMeeting, "mnuMResume", "&Resume...");
+  mnuMResume_->setShortcut(QKeySequence("Ctrl+O"));
   connect(mnuMResume_, &QAction::triggered, this, &MainWindow::mnuMResume_Click);
   mnuMSuspend_ = AddAction(mnuMeeting, "mnuMSuspend", "&Suspend...");
   mnuMSuspend_->setEnabled(false);
@@ -175,6 +180,7 @@ void MainWindow::BuildMenus() {
   QMenu* mnuHelp = menuBar()->addMenu("&Help");
   mnuHelp->setObjectName("mnuHelp");
   QAction* topics = AddAction(mnuHelp, "mnuHTopics", "&Help Topics");
+  topics->setShortcut(QKeySequence(Qt::Key_F1));
   connect(topics, &QAction::triggered, this, [this] { ShowHelpContents(this); });
   mnuHelp->addSeparator()->setObjectName("mnuHSep");
   QAction* about = AddAction(mnuHelp, "mnuHAbout", "&About...");
@@ -213,6 +219,9 @@ void MainWindow::ShowReport(const QString& report, const MeetingMenu& menu) {
   report_ = report.toStdString();
   txtResults_->setEnabled(true);
   txtResults_->setPlainText(report);
+  // The items (and so their shortcuts) follow the report at once, not only once the File menu
+  // has been opened.
+  mnuFile_Click();
   ApplyMeetingMenu(menu);
 }
 
