@@ -50,11 +50,11 @@ void ExportMeeting(QWidget* parent, const MeetingState& state,
   if (!outcome) QMessageBox::warning(parent, "Tarvolo", QString::fromStdString(outcome.reason));
 }
 
-void PrintPreviewReport(QWidget* parent, const QString& report) {
+void PrintPreviewReport(QWidget* parent, const QString& report, const PrintHeading& heading) {
   QPrinter printer(QPrinter::HighResolution);
   QPrintPreviewDialog preview(&printer, parent);
   QObject::connect(&preview, &QPrintPreviewDialog::paintRequested,
-                   [&report](QPrinter* target) { PrintText(*target, report); });
+                   [&report, &heading](QPrinter* target) { PrintText(*target, report, heading); });
   preview.exec();
 }
 

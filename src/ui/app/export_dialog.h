@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "engine/meeting_state.h"
+#include "ui/app/report_printer.h"
 
 class QWidget;
 
@@ -29,6 +30,6 @@ void ExportMeeting(QWidget* parent, const tarvolo::MeetingState& state,
 
 // The report in the print preview, in the printout's fixed-pitch font; printing from there
 // prints it as File > Print does.
-void PrintPreviewReport(QWidget* parent, const QString& report);
+void PrintPreviewReport(QWidget* parent, const QString& report, const PrintHeading& heading = {});
 
 }  // namespace tarvolo::ui

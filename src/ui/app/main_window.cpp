@@ -126,7 +126,7 @@ void MainWindow::BuildMenus() {
   mnuFPreview_ = AddAction(mnuFile, "mnuFPreview", "Print Pre&view...");
   mnuFPreview_->setEnabled(false);
   connect(mnuFPreview_, &QAction::triggered, this,
-          [this] { PrintPreviewReport(this, txtResults_->toPlainText()); });
+          [this] { PrintPreviewReport(this, QString::fromStdString(report_), ReportHeading()); });
   mnuFExport_ = AddAction(mnuFile, "mnuFExport", "&Export...");
   mnuFExport_->setEnabled(false);
   connect(mnuFExport_, &QAction::triggered, this, [this] { ExportMeeting(this, state_); });
@@ -308,7 +308,12 @@ void MainWindow::mnuFSaveAs_Click() {
 
 void MainWindow::mnuFPrint_Click() {
   const QString selected = txtResults_->textCursor().selectedText().replace(QChar(0x2029), "\n");
-  PrintReport(this, txtResults_->toPlainText(), selected, printToFile_);
+  PrintReport(this, QString::fromStdString(report_), selected, ReportHeading(), printToFile_);
+}
+
+PrintHeading MainWindow::ReportHeading() const {
+  const std::string& title = state_.MtgTitle.empty() ? state_.CompName : state_.MtgTitle;
+  return {QString::fromStdString(title), QString::fromStdString(state_.MtgDate)};
 }
 
 void MainWindow::mnuEdit_Click() {

@@ -9,13 +9,14 @@
 #include <memory>
 #include <vector>
 
-#include "settings/settings.h"
-#include "settings/settings_store.h"
 #include "engine/engine.h"
 #include "engine/meeting_host.h"
 #include "engine/meeting_state.h"
 #include "engine/random.h"
 #include "platform/recovery_copies.h"
+#include "settings/settings.h"
+#include "settings/settings_store.h"
+#include "ui/app/report_printer.h"
 
 class QAction;
 class QLabel;
@@ -69,6 +70,9 @@ class MainWindow : public QMainWindow, public MeetingHost {
 
   // Shows a report and Meeting menu exactly as the engine would hand them over.
   void ShowReport(const QString& report, const MeetingMenu& menu);
+
+  // What heads every printed page: the meeting's title (or competition) and date.
+  PrintHeading ReportHeading() const;
 
   // Save and Save As with a given file (the menu handlers ask for the name first).
   bool SaveResultsTo(const QString& fileName, bool append);
