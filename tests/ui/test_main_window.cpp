@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QClipboard>
 #include <QFile>
 #include <QListWidget>
 #include <QMenu>
@@ -167,6 +168,8 @@ class MainWindowTest : public QObject {
     QVERIFY(!Action(window, "mnuECopy")->isEnabled());
     window.Results()->selectAll();
     QVERIFY(Action(window, "mnuECopy")->isEnabled());
+    Action(window, "mnuECopy")->trigger();
+    QCOMPARE(QApplication::clipboard()->text(), QString("Heading\nline\n"));
     QTextCursor none = window.Results()->textCursor();
     none.clearSelection();
     window.Results()->setTextCursor(none);

@@ -13,8 +13,8 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "settings/settings.h"
 #include "platform/settings_store.h"
+#include "settings/settings.h"
 #include "ui/app/help_viewer.h"
 #include "ui/app/preferences_dialog.h"
 #include "ui/support/controls.h"
@@ -495,6 +495,11 @@ class PreferencesDialogTest : public QObject {
     QVERIFY(viewer->isVisible());
     QCOMPARE(dialog.findChildren<ui::HelpViewer*>().size(), qsizetype(1));
     QCOMPARE(QFileInfo(viewer->ShownFile()).fileName(), QString("90.html"));
+  }
+
+  void theFileDialogsFilterHidesNoFile() {
+    QCOMPARE(tarvolo::ui::DesktopFilter("Configuration File (*.cfg)|*.cfg|All Files (*.*)|*.*"),
+             QString("Configuration File (*.cfg);;All Files (*)"));
   }
 };
 

@@ -173,6 +173,17 @@ class ProgrammeEditorTest : public QObject {
     QCOMPARE(Chooser(f, 1)->currentText(), QString());
   }
 
+  // The empty heading boxes say what goes in them.
+  void theHeadingBoxesCarryPlaceholders() {
+    MeetingState s = FourTeamsOfSeven();
+    frmProgEditor f(s, kTeamFile);
+    QCOMPARE(Control<QLineEdit>(f, "txtDate")->placeholderText(), QString("Date"));
+    QCOMPARE(Control<QLineEdit>(f, "txtVenue")->placeholderText(), QString("Venue"));
+    QCOMPARE(Control<QLineEdit>(f, "txtTitle")->placeholderText(), QString("Title of the meeting"));
+    for (int t = 1; t <= 4; ++t)
+      QCOMPARE(Chooser(f, t)->lineEdit()->placeholderText(), QString("Team name, or pick a team"));
+  }
+
   void oneGroupKeepsItsReservesAtItsEndInOneColumn() {
     MeetingState s = Competition("NUMRIDERS=18\r\nRESERVES=2\r\nMAXAVERAGE=12\r\n");
     s.DefPlayers[1] = 0;

@@ -323,7 +323,8 @@ void MainWindow::mnuEdit_Click() {
 void MainWindow::mnuECopy_Click() {
   QClipboard* clipboard = QApplication::clipboard();
   clipboard->clear();
-  clipboard->setText(txtResults_->textCursor().selectedText().replace(QChar(0x2029), "\r\n"));
+  // The clipboard takes the platform's line ends; saved files keep CR LF.
+  clipboard->setText(txtResults_->textCursor().selectedText().replace(QChar(0x2029), "\n"));
 }
 
 void MainWindow::mnuFNComp_Click(int index) {

@@ -42,12 +42,6 @@ class MaxAvgeValidator : public QValidator {
 };
 
 // "Caption (*.ext)|*.ext|..." as the desktop's file dialog takes it: "Caption (*.ext);;...".
-QString DesktopFilter(const QString& filter) {
-  const QStringList parts = filter.split('|');
-  QStringList captions;
-  for (qsizetype i = 0; i < parts.size(); i += 2) captions << parts[i];
-  return captions.join(";;");
-}
 
 // A path as it is compared with the program folder: symbolic links resolved where it exists.
 std::string ComparablePath(const QString& path) {
@@ -116,6 +110,18 @@ QLineEdit* LineEdit(const char* name, int maxLength, QWidget* parent) {
 }
 
 }  // namespace
+
+QString DesktopFilter(const QString& filter) {
+  const QStringList parts = filter.split('|');
+  QStringList captions;
+  for (qsizetype i = 0; i < parts.size(); i += 2) {
+    QString caption = parts[i];
+    // "*.*" would hide the files whose names have no dot: every file is "*" here.
+    if (i + 1 < parts.size() && parts[i + 1] == "*.*") caption.replace("(*.*)", "(*)");
+    captions << caption;
+  }
+  return captions.join(";;");
+}
 
 QString ChooseExistingFile(QWidget* parent, const QString& title, const QString& filter,
                            const QString& folder) {

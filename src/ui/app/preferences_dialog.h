@@ -9,9 +9,9 @@
 #include <functional>
 #include <vector>
 
+#include "engine/meeting_state.h"
 #include "forms/preferences_dialog.h"
 #include "settings/settings.h"
-#include "engine/meeting_state.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -21,6 +21,10 @@ class QRadioButton;
 class QTabWidget;
 
 namespace tarvolo::ui {
+
+// A filter in the written form "Caption (*.ext)|*.ext|..." as the desktop's file dialog takes it
+// ("Caption (*.ext);;..."), "All Files (*.*)" shown as "All Files (*)" so that no file is hidden.
+QString DesktopFilter(const QString& filter);
 
 // Asks for an existing file to open: the dialog's title and its filter in the form
 // "Caption (*.ext)|*.ext|..."; an empty name when the user cancels.

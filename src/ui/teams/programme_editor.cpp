@@ -89,6 +89,9 @@ void frmProgEditor::BuildHeader() {
   Tag(txtDate_, EntryField::Date, 0);
   Tag(txtVenue_, EntryField::Venue, 0);
   Tag(txtTitle_, EntryField::Title, 0);
+  txtDate_->setPlaceholderText("Date");  // the status bar shows its form
+  txtVenue_->setPlaceholderText("Venue");
+  txtTitle_->setPlaceholderText("Title of the meeting");
   connect(txtDate_, &QLineEdit::textChanged, this, [this](const QString& t) {
     TextChanged({EntryField::Date, 0}, t);
   });
@@ -111,6 +114,7 @@ void frmProgEditor::BuildHeading(int b) {
   chooser->setInsertPolicy(QComboBox::NoInsert);
   chooser->setCompleter(nullptr);
   chooser->lineEdit()->setMaxLength(static_cast<int>(kTeamNameLength));
+  chooser->lineEdit()->setPlaceholderText("Team name, or pick a team");
   chooser->lineEdit()->setContextMenuPolicy(Qt::NoContextMenu);
   chooser->lineEdit()->setAcceptDrops(false);
   SetColour(chooser, QPalette::Base, kEntryYellow);
