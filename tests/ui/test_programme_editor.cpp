@@ -275,6 +275,31 @@ class ProgrammeEditorTest : public QObject {
     QCOMPARE(s.HomeAdv, 0);
   }
 
+  // Start Racing names what would race heats of nobody; "Go back" keeps the editor open,
+  // "Start anyway" starts.
+  void startRacingNamesAnIncompleteProgramme() {
+    MeetingState s = Competition("NUMTEAMS=2\r\nNUMRIDERS=2\r\nHeat 1: A1, B1, A2, B2\r\n");
+    frmProgEditor f(s, kTeamFile);
+    QVERIFY(Show(f));
+    TypeOver(Name(f, 1), "ann able");
+    TypeOver(Name(f, 3), "cid cole");
+    TypeOver(Name(f, 4), "dan dale");
+    FocusOn(Name(f, 2));
+    QVERIFY(Item(f, "mnuMStart")->isEnabled());
+    QString asked;
+    AnswerMessageBox(QMessageBox::No, &asked);
+    Item(f, "mnuMStart")->trigger();
+    QCOMPARE(asked, QString("Tarvolo|The programme is not complete:\n\nTeam A has no name.\n"
+                            "Team A: rider 2 rides in the heats but has no name.\n"
+                            "Team B has no name."));
+    QVERIFY(f.isVisible());
+    QVERIFY(s.MtgState != tarvolo::kStartRacing);
+    AnswerMessageBox(QMessageBox::Yes, &asked);
+    Item(f, "mnuMStart")->trigger();
+    QCOMPARE(f.result(), static_cast<int>(QDialog::Accepted));
+    QCOMPARE(s.MtgState, static_cast<int16_t>(tarvolo::kStartRacing));
+  }
+
   void averagesAreTypedInTheCompetitionsScaleAndRefusedOnesKeepTheFocus() {
     MeetingState s = FourTeamsOfSeven();
     frmProgEditor f(s, kTeamFile);

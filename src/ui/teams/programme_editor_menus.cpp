@@ -9,8 +9,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QShortcut>
 
+#include "forms/programme_check.h"
 #include "forms/typed_boxes.h"
 #include "teams/team_database.h"
 #include "ui/app/about_dialog.h"
@@ -188,6 +190,19 @@ void frmProgEditor::MoveRider(int step) {
 }
 
 void frmProgEditor::StartRacing() {
+  if (!editor_.StartRacingEnabled()) return;
+  // A programme that would race heats of nobody is named, and the user decides.
+  const std::vector<std::string> problems = ProgrammeProblems(editor_.State());
+  if (!problems.empty()) {
+    QString text = "The programme is not complete:\n";
+    for (const std::string& problem : problems) text += "\n" + QString::fromStdString(problem);
+    QMessageBox box(QMessageBox::Warning, "Tarvolo", text, QMessageBox::Yes | QMessageBox::No,
+                    this);
+    box.button(QMessageBox::Yes)->setText("Start anyway");
+    box.button(QMessageBox::No)->setText("Go back");
+    box.setDefaultButton(QMessageBox::No);
+    if (box.exec() != QMessageBox::Yes) return;
+  }
   bool started = false;
   Forward([&started](ProgrammeEditor& ed) { started = ed.StartRacing(); });
   if (started) QDialog::accept();
