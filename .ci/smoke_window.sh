@@ -56,4 +56,26 @@ print(f"screenshot {width}x{height}, {distinct} distinct byte values")
 if width < 200 or height < 200 or distinct < 16:
     sys.exit("smoke_window: the screenshot is blank")
 PY
+
+# The window comes back where it was: under a window manager, a second start restores the
+# place and size the first one left, and leaves them as they were.
+placement() { grep -E 'MainWindow.(Left|Top|Width|Height)=' "$work/config/registry.ini" | sort; }
+if command -v openbox > /dev/null; then
+  run_managed() {
+    TARVOLO_SCREENSHOT="$work/managed.png" TARVOLO_CONFIG_DIR="$work/config" \
+      XDG_DATA_HOME="$work/data" timeout 120 xvfb-run -a -s "-screen 0 1280x1024x24" \
+      sh -c 'openbox & sleep 1; "$0" "$1"' "$bin/tarvolo" "$meeting" > /dev/null
+  }
+  run_managed
+  first=$(placement)
+  run_managed
+  second=$(placement)
+  if [ -z "$first" ] || [ "$first" != "$second" ]; then
+    echo "smoke_window: the window moved between two starts" >&2
+    echo "first:  $first" >&2
+    echo "second: $second" >&2
+    exit 1
+  fi
+  echo "smoke_window: the window came back where it was ($(echo $first | tr '\n' ' '))"
+fi
 echo "smoke_window: ok ($characters report characters)"

@@ -402,11 +402,13 @@ void MainWindow::mnuMContinue_Click() {
 
 void MainWindow::RecordNormalGeometry() {
   if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) return;
-  const QRect frame = frameGeometry();
-  state_.WinLeft = TwipsValue(PixelsToTwips(frame.left()));
-  state_.WinTop = TwipsValue(PixelsToTwips(frame.top()));
-  state_.WinHeight = TwipsValue(PixelsToTwips(frame.height()));
-  state_.WinWidth = TwipsValue(PixelsToTwips(frame.width()));
+  // The rectangle setGeometry restores: recording the outer frame instead would move the
+  // window up and grow it by its decorations at every start under a window manager.
+  const QRect area = geometry();
+  state_.WinLeft = TwipsValue(PixelsToTwips(area.left()));
+  state_.WinTop = TwipsValue(PixelsToTwips(area.top()));
+  state_.WinHeight = TwipsValue(PixelsToTwips(area.height()));
+  state_.WinWidth = TwipsValue(PixelsToTwips(area.width()));
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
