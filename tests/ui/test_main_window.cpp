@@ -126,14 +126,23 @@ class MainWindowTest : public QObject {
     QCOMPARE(window.State().StartupAction, static_cast<int16_t>(0));
   }
 
+  // It records the rectangle it restores, so that a window put back where it was records the
+  // same place again.
   void aMovedWindowRemembersWhereItStands() {
     MainWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.move(200, 100);
     QApplication::processEvents();
-    QCOMPARE(window.State().WinLeft, static_cast<int16_t>(window.frameGeometry().left() * 15));
-    QCOMPARE(window.State().WinTop, static_cast<int16_t>(window.frameGeometry().top() * 15));
+    QCOMPARE(window.State().WinLeft, static_cast<int16_t>(window.geometry().left() * 15));
+    QCOMPARE(window.State().WinTop, static_cast<int16_t>(window.geometry().top() * 15));
+    const QRect recorded(window.State().WinLeft / 15, window.State().WinTop / 15,
+                         window.State().WinWidth / 15, window.State().WinHeight / 15);
+    window.setGeometry(recorded);
+    QApplication::processEvents();
+    QCOMPARE(window.geometry(), recorded);
+    QCOMPARE(window.State().WinLeft, static_cast<int16_t>(recorded.left() * 15));
+    QCOMPARE(window.State().WinTop, static_cast<int16_t>(recorded.top() * 15));
   }
 
   void aReportEnablesTheResultsAndSetsTheMeetingMenu() {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "forms/typed_boxes.h"
+#include "ui/app/form_colours.h"
 
 namespace tarvolo::ui {
 
@@ -27,9 +28,7 @@ const QColor kReserveGrey(128, 128, 128);
 const QColor kEntryYellow(255, 255, 128);
 
 void SetColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
-  QPalette palette = widget->palette();
-  palette.setColor(role, colour);
-  widget->setPalette(palette);
+  SetFixedColours(widget, role, colour);
   widget->setAutoFillBackground(true);
 }
 

@@ -20,6 +20,7 @@
 
 #include "forms/typed_boxes.h"
 #include "ui/app/about_dialog.h"
+#include "ui/app/form_colours.h"
 #include "ui/app/geometry.h"
 #include "ui/app/help_viewer.h"
 
@@ -148,9 +149,7 @@ frmTeamEditor::frmTeamEditor(MeetingState& state, QWidget* parent, const QString
   setObjectName("frmTeamEditor");
   setWindowTitle(kTeamEditorTitle);
   setModal(true);
-  QPalette grey = palette();
-  grey.setColor(QPalette::Window, kFormGrey);
-  setPalette(grey);
+  SetFixedColours(this, QPalette::Window, kFormGrey);
   setAutoFillBackground(true);
   chooseOpen_ = [this](const QString&) {
     return QFileDialog::getOpenFileName(this, "Open", QString(), kTeamFileFilter);
@@ -172,11 +171,7 @@ void frmTeamEditor::BuildControls() {
   client->setFixedSize(TwipsToPixels(3495), TwipsToPixels(2955));
   layout->addWidget(client);
 
-  auto yellow = [](QLineEdit* box) {
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Base, kLightYellow);
-    box->setPalette(palette);
-  };
+  auto yellow = [](QLineEdit* box) { SetFixedColours(box, QPalette::Base, kLightYellow); };
   txtTmName_ = new TeamEditorTextBox(this, {TeamEditorBox::TmName}, kTeamNameLength, client);
   txtTmName_->setObjectName("txtTmName");
   Place(txtTmName_, 90, 0, 2920, 315);

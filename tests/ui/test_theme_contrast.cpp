@@ -1,0 +1,85 @@
+// The editors' fixed colours under a light and a dark theme: every box and label keeps a
+// contrast of at least 4.5:1 between its text and its background.
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QtTest>
+#include <cmath>
+
+#include "config/new_meeting_reset.h"
+#include "config/script_loader.h"
+#include "ui/teams/programme_editor.h"
+#include "ui/teams/team_editor.h"
+
+namespace {
+
+double Luminance(const QColor& c) {
+  auto channel = [](double v) {
+    v /= 255.0;
+    return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
+}
+
+double Contrast(const QColor& a, const QColor& b) {
+  const double la = Luminance(a), lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QPalette DarkPalette() {
+  QPalette p;
+  p.setColor(QPalette::Window, QColor(43, 43, 43));
+  p.setColor(QPalette::WindowText, Qt::white);
+  p.setColor(QPalette::Base, QColor(30, 30, 30));
+  p.setColor(QPalette::Text, Qt::white);
+  p.setColor(QPalette::Button, QColor(53, 53, 53));
+  p.setColor(QPalette::ButtonText, Qt::white);
+  return p;
+}
+
+// Every line edit's text on its base, every label's text on its window (a disabled box is
+// greyed out on purpose).
+void ExpectReadable(QWidget& form, const char* theme) {
+  for (QLineEdit* box : form.findChildren<QLineEdit*>()) {
+    if (!box->isEnabled()) continue;
+    const QPalette p = box->palette();
+    const double c = Contrast(p.color(QPalette::Text), p.color(QPalette::Base));
+    QVERIFY2(c >= 4.5, qPrintable(QString("%1 %2: %3").arg(theme, box->objectName()).arg(c)));
+  }
+  for (QLabel* label : form.findChildren<QLabel*>()) {
+    const QPalette p = label->palette();
+    const double c = Contrast(p.color(QPalette::WindowText), p.color(QPalette::Window));
+    QVERIFY2(c >= 4.5, qPrintable(QString("%1 %2: %3").arg(theme, label->objectName()).arg(c)));
+  }
+}
+
+}  // namespace
+
+class ThemeContrastTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void theEditorsReadUnderALightAndADarkTheme() {
+    const QPalette light = QApplication::palette();
+    for (const auto& [theme, palette] :
+         {std::pair{"light", light}, std::pair{"dark", DarkPalette()}}) {
+      QApplication::setPalette(palette);
+      tarvolo::MeetingState s;
+      tarvolo::ResetForNewMeeting(s);
+      QVERIFY(
+          tarvolo::LoadCompetition(s, std::string(TARVOLO_SOURCE_DIR) + "/data/Scripts/League.cfg")
+              .ok);
+      tarvolo::ui::frmProgEditor programme(s, "");
+      ExpectReadable(programme, theme);
+      tarvolo::MeetingState teams;
+      tarvolo::ui::frmTeamEditor editor(teams);
+      ExpectReadable(editor, theme);
+    }
+    QApplication::setPalette(light);
+  }
+};
+
+QTEST_MAIN(ThemeContrastTest)
+#include "test_theme_contrast.moc"
