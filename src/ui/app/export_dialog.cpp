@@ -8,6 +8,7 @@
 
 #include "files/atomic_write.h"
 #include "results/export_format.h"
+#include "ui/app/file_folders.h"
 #include "ui/app/report_printer.h"
 
 namespace tarvolo::ui {
@@ -27,7 +28,10 @@ ExportFormat FormatOfFilter(const QString& filter) {
 QString AskForExportFile(QWidget* parent, const QString& proposed, QString& filter) {
   const QString filters =
       QString(kExportHtmlFilter) + ";;" + kExportCsvFilter + ";;" + kExportJsonFilter;
-  return QFileDialog::getSaveFileName(parent, "Export Meeting", proposed, filters, &filter);
+  const QString name = QFileDialog::getSaveFileName(
+      parent, "Export Meeting", StartPath(FileKind::Export, proposed), filters, &filter);
+  RememberFolder(FileKind::Export, name);
+  return name;
 }
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include "teams/team_database.h"
 #include "ui/app/about_dialog.h"
 #include "ui/app/export_dialog.h"
+#include "ui/app/file_folders.h"
 #include "ui/app/geometry.h"
 #include "ui/app/help_viewer.h"
 #include "ui/app/preferences_dialog.h"
@@ -53,6 +54,7 @@ MainWindow::MainWindow(SettingsStore* settings, QWidget* parent)
   setObjectName("frmMainWin");
   setWindowTitle("Tarvolo");
   if (settings_) {
+    RememberFoldersIn(settings_);
     recovery_ = std::make_unique<platform::RecoveryCopies>(RecoveryFolder());
     recovery_->RemoveLeftoverTemporaries();
     crashCopies_ = recovery_->Orphans();
@@ -81,8 +83,6 @@ MainWindow::MainWindow(SettingsStore* settings, QWidget* parent)
   // programme marks among them), exactly as an empty settings store gives them.
   LoadSettings(MemorySettingsStore(), state_, ScreenTwips{}, platform::DecimalSeparator());
 }
-
-MainWindow::~MainWindow() = default;
 
 QString MainWindow::StatusText() const { return statusText_->text(); }
 
@@ -185,6 +185,10 @@ void MainWindow::BuildMenus() {
   mnuHelp->addSeparator()->setObjectName("mnuHSep");
   QAction* about = AddAction(mnuHelp, "mnuHAbout", "&About...");
   connect(about, &QAction::triggered, this, &MainWindow::ShowAbout);
+}
+
+MainWindow::~MainWindow() {
+  if (settings_) RememberFoldersIn(nullptr);
 }
 
 void MainWindow::SetCompetitions(const std::vector<Competition>& items) {
@@ -293,16 +297,19 @@ bool MainWindow::SaveResultsTo(const QString& fileName, bool append) {
 void MainWindow::mnuFSave_Click() {
   QString name = resultsFile_;
   if (name.isEmpty()) {
-    name = QFileDialog::getSaveFileName(this, "Save", QString(), kTextFilter, nullptr,
-                                        QFileDialog::DontConfirmOverwrite);
+    name = QFileDialog::getSaveFileName(this, "Save", StartFolder(FileKind::Results), kTextFilter,
+                                        nullptr, QFileDialog::DontConfirmOverwrite);
     if (name.isEmpty()) return;
+    RememberFolder(FileKind::Results, name);
   }
   SaveResultsTo(name, true);
 }
 
 void MainWindow::mnuFSaveAs_Click() {
-  const QString name = QFileDialog::getSaveFileName(this, "Save As", resultsFile_, kTextFilter);
+  const QString start = resultsFile_.isEmpty() ? StartFolder(FileKind::Results) : resultsFile_;
+  const QString name = QFileDialog::getSaveFileName(this, "Save As", start, kTextFilter);
   if (name.isEmpty()) return;
+  RememberFolder(FileKind::Results, name);
   SaveResultsTo(name, false);
 }
 
@@ -348,16 +355,20 @@ void MainWindow::mnuFNComp_Click(int index) {
 }
 
 void MainWindow::mnuMResume_Click() {
-  const QString name =
-      QFileDialog::getOpenFileName(this, "Resume Meeting", QString(), kMeetingFilter);
-  if (!name.isEmpty()) ResumeFrom(name);
+  const QString name = QFileDialog::getOpenFileName(this, "Resume Meeting",
+                                                    StartFolder(FileKind::Meeting), kMeetingFilter);
+  if (name.isEmpty()) return;
+  RememberFolder(FileKind::Meeting, name);
+  ResumeFrom(name);
 }
 
 void MainWindow::mnuMSuspend_Click() {
   const QString proposed = QString::fromStdString(ProposedSuspendFileName(state_.MtgDate));
-  const QString name =
-      QFileDialog::getSaveFileName(this, "Suspend Meeting", proposed, kMeetingFilter);
-  if (!name.isEmpty()) SuspendTo(name);
+  const QString name = QFileDialog::getSaveFileName(
+      this, "Suspend Meeting", StartPath(FileKind::Meeting, proposed), kMeetingFilter);
+  if (name.isEmpty()) return;
+  RememberFolder(FileKind::Meeting, name);
+  SuspendTo(name);
 }
 
 bool MainWindow::ResumeFrom(const QString& fileName) {

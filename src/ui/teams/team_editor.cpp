@@ -20,6 +20,7 @@
 
 #include "forms/typed_boxes.h"
 #include "ui/app/about_dialog.h"
+#include "ui/app/file_folders.h"
 #include "ui/app/form_colours.h"
 #include "ui/app/geometry.h"
 #include "ui/app/help_viewer.h"
@@ -152,10 +153,16 @@ frmTeamEditor::frmTeamEditor(MeetingState& state, QWidget* parent, const QString
   SetFixedColours(this, QPalette::Window, kFormGrey);
   setAutoFillBackground(true);
   chooseOpen_ = [this](const QString&) {
-    return QFileDialog::getOpenFileName(this, "Open", QString(), kTeamFileFilter);
+    const QString name = QFileDialog::getOpenFileName(
+        this, "Open", StartFolder(FileKind::TeamDatabase), kTeamFileFilter);
+    RememberFolder(FileKind::TeamDatabase, name);
+    return name;
   };
   chooseSave_ = [this](const QString& startFile) {
-    return QFileDialog::getSaveFileName(this, "Save As", startFile, kTeamFileFilter);
+    const QString start = startFile.isEmpty() ? StartFolder(FileKind::TeamDatabase) : startFile;
+    const QString name = QFileDialog::getSaveFileName(this, "Save As", start, kTeamFileFilter);
+    RememberFolder(FileKind::TeamDatabase, name);
+    return name;
   };
   BuildControls();
   BuildMenus();

@@ -1,0 +1,63 @@
+#include "ui/app/file_folders.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include "settings/settings_store.h"
+
+namespace tarvolo::ui {
+namespace {
+
+constexpr const char* kFoldersKey = "Software\\Tarvolo\\Folders";
+
+SettingsStore*& Store() {
+  static SettingsStore* store = nullptr;
+  return store;
+}
+
+const char* ValueName(FileKind kind) {
+  switch (kind) {
+    case FileKind::Results:
+      return "Results";
+    case FileKind::Meeting:
+      return "Meetings";
+    case FileKind::Export:
+      return "Exports";
+    case FileKind::TeamDatabase:
+      return "Teams";
+  }
+  return "Results";
+}
+
+QString DocumentsFolder() {
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (!documents.isEmpty() && QFileInfo(documents).isDir()) return documents;
+  return QDir::homePath();
+}
+
+}  // namespace
+
+void RememberFoldersIn(SettingsStore* store) { Store() = store; }
+
+QString StartFolder(FileKind kind) {
+  if (Store() != nullptr) {
+    const QString remembered =
+        QString::fromStdString(Store()->GetRegString(kFoldersKey, ValueName(kind)));
+    if (!remembered.isEmpty() && QFileInfo(remembered).isDir()) return remembered;
+  }
+  return DocumentsFolder();
+}
+
+QString StartPath(FileKind kind, const QString& proposedName) {
+  const QString folder = StartFolder(kind);
+  return proposedName.isEmpty() ? folder : QDir(folder).filePath(proposedName);
+}
+
+void RememberFolder(FileKind kind, const QString& chosenFile) {
+  if (Store() == nullptr || chosenFile.isEmpty()) return;
+  const QString folder = QFileInfo(chosenFile).absolutePath();
+  Store()->SetRegString(kFoldersKey, ValueName(kind), folder.toStdString());
+}
+
+}  // namespace tarvolo::ui
