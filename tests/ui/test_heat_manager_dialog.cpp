@@ -342,13 +342,22 @@ class HeatManagerDialogTest : public QObject {
     QTest::keyClick(starters, Qt::Key_Down);
     QTest::keyClick(starters, Qt::Key_Down);
     QCOMPARE(starters->currentText(), QString("6"));
-    QCOMPARE(Texts(Lineup(d)), QStringList({"1.  ", "2.  ", "3.  ", "4.  ", "5.  ", "6.  "}));
+    const QString dash(QChar(0x2014));  // an empty gate
+    QCOMPARE(Texts(Lineup(d)), QStringList({"1.  " + dash, "2.  " + dash, "3.  " + dash,
+                                            "4.  " + dash, "5.  " + dash, "6.  " + dash}));
     QCOMPARE(Control<QGroupBox>(d, "fraReplacements")->title(), QString("Available Riders"));
     QCOMPARE(d.height(), 202);  // 3440 twips with the title bar
 
     for (int slot = 1; slot <= 6; ++slot) {
       QCOMPARE(Lineup(d)->currentRow(), slot - 1);
-      DoubleClickRow(Substitutes(d), 0);
+      if (slot % 2 == 1) {
+        DoubleClickRow(Substitutes(d), 0);
+        continue;
+      }
+      // From the keyboard: the highlighted rider comes in with Space.
+      Substitutes(d)->setFocus();
+      Substitutes(d)->setCurrentRow(0);
+      QTest::keyClick(Substitutes(d), Qt::Key_Space);
     }
     QCOMPARE(Lineup(d)->currentRow(), 0);  // wrapped round after the last slot
     QCOMPARE(Texts(Substitutes(d)), QStringList({"Gus Gale (4.50)"}));

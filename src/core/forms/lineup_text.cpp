@@ -27,7 +27,8 @@ void AppendInfo(const HeatMgrWorking& w, const MeetingState& s, int slot, std::s
 }
 
 std::string LineupEntryText(int slot, const std::string& riderText) {
-  return IntText(slot) + ".  " + riderText;
+  // An empty gate shows a dash, so that starting with it is a choice the player sees.
+  return IntText(slot) + ".  " + (riderText.empty() ? std::string("\xE2\x80\x94") : riderText);
 }
 
 std::string HeatName(const MeetingState& s) {

@@ -15,7 +15,8 @@ namespace tarvolo {
 void AppendInfo(const HeatMgrWorking& w, const MeetingState& s, int slot, std::string& text,
                 int team);
 
-// The entry of lstLineup for a slot: the slot number, a full stop, two spaces and the rider text.
+// The entry of lstLineup for a slot: the slot number, a full stop, two spaces and the rider text,
+// or a dash (U+2014) for a gate left empty.
 std::string LineupEntryText(int slot, const std::string& riderText);
 
 // The heat's name in the dialog's caption: its title, or "Heat " and its number.

@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 
 #include "ui/app/geometry.h"
 #include "ui/app/help_viewer.h"
@@ -144,6 +145,16 @@ void frmHeatMgr::Connect() {
   connect(lstSubstitutes_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
     const int rider = item->data(kItemData).toInt();
     Forward([rider](HeatManager& m) { m.lstSubstitutes_DblClick(rider); });
+  });
+  // From the keyboard, Space brings in the highlighted rider as a double-click does (Enter
+  // stays the Start button's).
+  lstSubstitutes_->setToolTip("Double-click a rider, or press Space, to bring him in");
+  auto* bringIn = new QShortcut(QKeySequence(Qt::Key_Space), lstSubstitutes_);
+  bringIn->setObjectName("substituteKey");
+  bringIn->setContext(Qt::WidgetShortcut);
+  connect(bringIn, &QShortcut::activated, this, [this] {
+    if (QListWidgetItem* item = lstSubstitutes_->currentItem())
+      emit lstSubstitutes_->itemDoubleClicked(item);
   });
   connect(cboStarters_, &QComboBox::currentIndexChanged, this, [this](int index) {
     if (index < 0) return;

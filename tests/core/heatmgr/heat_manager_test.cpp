@@ -325,7 +325,9 @@ TEST(HeatManagerScratch, SixStartersPickedOneAfterAnother) {
   EXPECT_EQ(d.Form().Caption, "Heat 1: Line-up");
   EXPECT_EQ(d.Form().FrameCaption, "Available Riders");
   EXPECT_EQ(LineupTexts(d),
-            (std::vector<std::string>{"1.  ", "2.  ", "3.  ", "4.  ", "5.  ", "6.  "}));
+            (std::vector<std::string>{"1.  \xE2\x80\x94", "2.  \xE2\x80\x94", "3.  \xE2\x80\x94",
+                                      "4.  \xE2\x80\x94", "5.  \xE2\x80\x94",
+                                      "6.  \xE2\x80\x94"}));  // empty gates show a dash
   EXPECT_EQ(d.Form().Layout.FormHeight, 3440);
   const int picks[] = {7, 3, 1, 5, 2, 6};
   for (int i = 0; i < 6; ++i) {
