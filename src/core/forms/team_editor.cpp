@@ -35,6 +35,13 @@ void TeamEditor::Form_Load(const std::string& fileToOpen) {
     NewTeamFile();
   else
     OpenOrNew(path);
+  FocusTeamName();
+}
+
+void TeamEditor::FocusTeamName() {
+  // The form opens, or shows a file just opened, with the team name's box focused and its hint.
+  focusRequest_ = FocusedBox{TeamEditorBox::TmName};
+  GotFocus(FocusedBox{TeamEditorBox::TmName});
 }
 
 void TeamEditor::OpenOrNew(const std::string& path) {

@@ -14,8 +14,8 @@
 #include <string_view>
 #include <vector>
 
-#include "files/atomic_write.h"
 #include "engine/meeting_state.h"
+#include "files/atomic_write.h"
 #include "teams/team_database.h"
 
 namespace tarvolo {
@@ -139,6 +139,8 @@ class TeamEditor {
   // LoadTeamFile, telling the host why a file that is there could not be read; a new database
   // when it could not.
   void OpenOrNew(const std::string& path);
+  // Asks for the focus on the team name's box and shows its hint.
+  void FocusTeamName();
   TeamSaveOutcome SaveTeamFile(bool askForName);
   void QuerySave();
   void SortRecords(bool keepCurrent);

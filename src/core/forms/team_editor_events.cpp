@@ -1,8 +1,8 @@
 // The team editor's events: typing in its boxes, the focus coming and going, the menus as they
 // open and their commands.
 
-#include "forms/typed_boxes.h"
 #include "forms/team_editor.h"
+#include "forms/typed_boxes.h"
 #include "text/encoding.h"
 #include "text/number_mask.h"
 #include "text/split_fields.h"
@@ -186,6 +186,7 @@ void TeamEditor::mnuFOpen_Click() {
   const std::optional<std::string> path = host_.AskOpenFile();
   if (!path) return;
   OpenOrNew(*path);
+  FocusTeamName();
 }
 
 bool TeamEditor::QueryUnload() {

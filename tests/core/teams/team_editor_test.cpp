@@ -98,6 +98,18 @@ TEST_F(TeamEditorFiles, AFileThatCannotBeReadGivesANewUntitledDatabase) {
   EXPECT_EQ(editor.RecCount, 1);
 }
 
+// The form opens, and shows a file just opened, on the team name's box with its hint.
+TEST_F(TeamEditorFiles, TheTeamNameIsFocusedWithItsHintAtOpenAndAfterLoading) {
+  editor.Form_Load(Fixture("two_teams.tdb"));
+  EXPECT_EQ(editor.Form().Hint, kTeamNameHint);
+  EXPECT_EQ(editor.TakeFocusRequest(), FocusedBox{TeamEditorBox::TmName});
+  editor.GotFocus(RdrName(2));
+  host.openFiles.push_back(Fixture("two_teams.tdb"));
+  editor.mnuFOpen_Click();
+  EXPECT_EQ(editor.Form().Hint, kTeamNameHint);
+  EXPECT_EQ(editor.TakeFocusRequest(), FocusedBox{TeamEditorBox::TmName});
+}
+
 TEST(TeamEditorCaption, NamesTheFileAfterItsLastFolder) {
   EXPECT_EQ(TeamEditorCaption("C:\\Data\\Teams\\League.tdb"), "Team Editor - [League.tdb]");
   EXPECT_EQ(TeamEditorCaption("/home/ann/Teams/League.tdb"), "Team Editor - [League.tdb]");
