@@ -12,7 +12,7 @@ cd "$(dirname "${BASH_SOURCE[0]}")"
 mode=${1:-}
 case "$mode" in run|test|sanitize) ;; *) echo "usage: ./dev.sh run|test|sanitize" >&2; exit 2 ;; esac
 
-packages=(cmake ninja-build g++ pkg-config ccache qt6-base-dev libgl-dev libgtest-dev libgmock-dev
+packages=(cmake ninja-build g++ pkg-config ccache qt6-base-dev libqt6svg6 libgl-dev libgtest-dev libgmock-dev
           libbenchmark-dev xvfb xauth locales python3 poppler-utils openbox)
 missing=()
 for p in "${packages[@]}"; do

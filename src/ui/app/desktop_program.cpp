@@ -10,11 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "settings/settings_startup.h"
 #include "platform/desktop_integration.h"
 #include "platform/program_folder.h"
 #include "platform/settings_store.h"
+#include "settings/settings_startup.h"
 #include "ui/app/main_window.h"
+#include "ui/app/program_icon.h"
 
 namespace tarvolo::ui {
 
@@ -41,6 +42,7 @@ int RunDesktopProgram(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("Tarvolo");
   QApplication::setOrganizationName("Tarvolo");
+  QApplication::setWindowIcon(ProgramIcon());
 
   // The program folder holds Scripts/, Teams/, default.reg and help/.
   QDir::setCurrent(platform::ProgramFolder());

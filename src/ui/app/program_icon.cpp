@@ -1,0 +1,12 @@
+#include "ui/app/program_icon.h"
+
+namespace tarvolo::ui {
+
+QIcon ProgramIcon() {
+  QIcon icon(QStringLiteral(":/icons/tarvolo.svg"));
+  // Without the desktop's picture reader the built-in icon draws nothing.
+  if (icon.pixmap(32, 32).isNull()) return QIcon::fromTheme(QStringLiteral("tarvolo"));
+  return icon;
+}
+
+}  // namespace tarvolo::ui

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QIcon>
+
+namespace tarvolo::ui {
+
+// The program's own icon (the oval track with a heat's four helmet colours) for its windows.
+// Drawn from the picture built into the program; the desktop's installed icon stands in if the
+// picture cannot be drawn.
+QIcon ProgramIcon();
+
+}  // namespace tarvolo::ui
