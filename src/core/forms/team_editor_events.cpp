@@ -1,6 +1,8 @@
 // The team editor's events: typing in its boxes, the focus coming and going, the menus as they
 // open and their commands.
 
+#include <cstdint>
+
 #include "forms/team_editor.h"
 #include "forms/typed_boxes.h"
 #include "text/encoding.h"
@@ -9,24 +11,54 @@
 
 namespace tarvolo {
 
-std::optional<std::string> TeamEditor::KeyPress(FocusedBox at, std::string_view key,
-                                                std::string_view text,
-                                                std::string_view textBeforeCaret) const {
-  switch (at.box) {
+namespace {
+
+// The most characters a box takes from the keyboard.
+size_t TypedLength(TeamEditorBox box) {
+  switch (box) {
     case TeamEditorBox::TmName:
-      return TeamNameKey(key, text);
+      return kTeamNameLength;
     case TeamEditorBox::RecType:
-      if (key != kBackspaceKey && CharCount(text) >= kRecTypeLength) return std::nullopt;
-      return RecTypeKey(key);
+      return kRecTypeLength;
     case TeamEditorBox::RdrName:
-      return NameKey(key, textBeforeCaret);
+      return kRiderNameLength;
     case TeamEditorBox::RdrAvge:
-      return AverageKey(key, state_.DecimalSep, false);
+      return kRdrAvgeLength;
     case TeamEditorBox::NumRdrs:
     case TeamEditorBox::None:
       break;
   }
-  return std::string(key);
+  return SIZE_MAX;
+}
+
+}  // namespace
+
+std::optional<std::string> TeamEditor::KeyPress(FocusedBox at, std::string_view key,
+                                                std::string_view text,
+                                                std::string_view textBeforeCaret) const {
+  std::optional<std::string> typed(key);
+  switch (at.box) {
+    case TeamEditorBox::TmName:
+      typed = TeamNameKey(key, text);
+      break;
+    case TeamEditorBox::RecType:
+      typed = RecTypeKey(key);
+      break;
+    case TeamEditorBox::RdrName:
+      typed = NameKey(key, textBeforeCaret);
+      break;
+    case TeamEditorBox::RdrAvge:
+      typed = AverageKey(key, state_.DecimalSep, false);
+      break;
+    case TeamEditorBox::NumRdrs:
+    case TeamEditorBox::None:
+      break;
+  }
+  // A box full to its length takes no more; a name read from a file may already be longer, and
+  // typing never makes it longer still.
+  if (typed && *typed != kBackspaceKey && CharCount(text) + CharCount(*typed) > TypedLength(at.box))
+    return std::nullopt;
+  return typed;
 }
 
 void TeamEditor::MarkChanged() {

@@ -5,6 +5,7 @@
 
 #include "core/teams/team_editor_test_support.h"
 #include "forms/team_editor.h"
+#include "forms/typed_boxes.h"
 
 namespace tarvolo {
 namespace {
@@ -35,6 +36,8 @@ TEST_F(TeamEditorFields, EachBoxTakesOnlyItsOwnKeys) {
       {RdrName(1), ".", "jan van*de,berg", "Jan Vandeberg"},
       {RdrName(1), ".", "j.r. o'neil", "J.R. O'neil"},
       {RdrName(1), ".", "ANN", "ANN"},
+      {TmName(), ".", "abcdefghijklmnopqrstuvwxyzabcdefghij", "ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEF"},
+      {RdrName(1), ".", "abcdefghijklmnopqrstuvwxyz", "Abcdefghijklmnopqrstuvwx"},
       {RdrAvge(1), ".", "7.5x", "07.50"},
       {RdrAvge(1), ",", "7.5", "75"},  // "." is no decimal separator here: out of range
       {RdrAvge(1), ",", "7,25", "07.25"},
@@ -147,6 +150,20 @@ TEST_F(TeamEditorFields, AnAverageOutOfRangeInTheFileIsShownAndMustBeCorrected) 
   host.answers = {TeamEditorAnswer::Yes};
   EXPECT_TRUE(editor.QueryUnload());
   EXPECT_EQ(test::ReadBytes(file), "ODD,0,Lo,6.00,High,0.00\r\n");
+}
+
+TEST_F(TeamEditorFields, ANameLongerThanItsBoxFromTheFileIsShownWholeButNeverTypedLonger) {
+  const std::string longName(30, 'a');
+  const std::string file = folder.File("long.tdb");
+  test::WriteBytes(file, "LONG,0," + longName + ",6.00\r\n");
+  editor.Form_Load(file);
+  EXPECT_EQ(editor.Form().txtRdrName[1], longName);
+  // Typing into the full box is refused; once cut back, it takes keys up to the box's own length.
+  EXPECT_EQ(editor.KeyPress(RdrName(1), "b", longName, longName), std::nullopt);
+  const std::string cut(kRiderNameLength - 1, 'a');
+  EXPECT_EQ(editor.KeyPress(RdrName(1), "b", cut, cut), "b");
+  EXPECT_EQ(editor.KeyPress(RdrName(1), "b", cut + "b", cut + "b"), std::nullopt);
+  EXPECT_EQ(editor.KeyPress(RdrName(1), kBackspaceKey, longName, longName), kBackspaceKey);
 }
 
 TEST_F(TeamEditorFields, UpAndDownSwapRowsWithinTheRidersShown) {
