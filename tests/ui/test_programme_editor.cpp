@@ -526,6 +526,19 @@ class ProgrammeEditorTest : public QObject {
     QCOMPARE(s.RiderName[1], std::string("Ann Able"));
   }
 
+  // Run under X11 as its own test: the offscreen platform has no selection to paste.
+  void middleClickPasteKeepsTheSeparatorsOut() {
+    if (!QApplication::clipboard()->supportsSelection()) QSKIP("no X11 selection here");
+    MeetingState s = FourTeamsOfSeven();
+    frmProgEditor f(s, kTeamFile);
+    QVERIFY(Show(f));
+    QApplication::clipboard()->setText("Ann, Able*", QClipboard::Selection);
+    FocusOn(Name(f, 1));
+    QTest::mouseClick(Name(f, 1), Qt::MiddleButton);
+    QCOMPARE(Name(f, 1)->text(), QString("Ann Able"));
+    QCOMPARE(s.RiderName[1], std::string("Ann Able"));
+  }
+
   void supportRowsFollowTheGroupsAndStartAtOnce() {
     MeetingState s = FourTeamsOfSeven();
     s.SupportFlag = 1;

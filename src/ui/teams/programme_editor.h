@@ -97,6 +97,8 @@ class frmProgEditor : public QDialog {
   EditFocus FocusedForEdit() const;
   void CutOrCopy(bool cut);
   void Paste();
+  // Puts text from the clipboard or the desktop's selection into a box, by the Edit menu's rules.
+  void PasteInto(QWidget* widget, const QString& clipboard);
   void MoveRider(int step);
   void StartRacing();
   void ShowHelp(int topic);

@@ -1,11 +1,14 @@
 // The programme editor's keys, changes and focus changes, each forwarded to the core handler of
 // its box.
 
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDate>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QTimer>
 
@@ -107,6 +110,16 @@ bool frmProgEditor::eventFilter(QObject* watched, QEvent* event) {
       break;
     case QEvent::FocusOut:
       if (LosesFocus(static_cast<QFocusEvent*>(event))) FocusOut(widget, box);
+      break;
+    case QEvent::MouseButtonRelease:
+      // A middle click pastes the desktop's selection: by the same rules as Edit > Paste.
+      if (static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton) {
+        if (QApplication::clipboard()->supportsSelection()) {
+          if (QLineEdit* edit = EditOf(widget)) edit->deselect();
+          PasteInto(widget, QApplication::clipboard()->text(QClipboard::Selection));
+        }
+        return true;
+      }
       break;
     default:
       break;

@@ -168,10 +168,14 @@ void frmProgEditor::CutOrCopy(bool cut) {
 }
 
 void frmProgEditor::Paste() {
-  QLineEdit* edit = focused_ ? EditOf(focused_) : nullptr;
+  if (focused_) PasteInto(focused_, QApplication::clipboard()->text());
+}
+
+void frmProgEditor::PasteInto(QWidget* widget, const QString& clipboard) {
+  QLineEdit* edit = EditOf(widget);
   if (!edit) return;
-  const Box box = BoxOf(focused_);
-  std::string text = EditPasteText(box.field, QApplication::clipboard()->text().toStdString());
+  const Box box = BoxOf(widget);
+  std::string text = EditPasteText(box.field, clipboard.toStdString());
   if (box.field == EntryField::TeamName) {
     const QString selected = edit->selectedText();
     text = TeamNamePaste(text, edit->text().toStdString(), static_cast<size_t>(selected.size()));
