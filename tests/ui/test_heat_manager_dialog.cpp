@@ -151,6 +151,10 @@ class HeatManagerDialogTest : public QObject {
     QVERIFY(!Button(d, "cmdRestore")->isEnabled());
     QVERIFY(!Control<QLabel>(d, "lblStarters")->isVisible());
     QVERIFY(!Control<QComboBox>(d, "cboStarters")->isVisible());
+    // The lists' short marks are explained where the player hovers.
+    QVERIFY(Lineup(d)->toolTip().contains("R/R"));
+    QVERIFY(Substitutes(d)->toolTip().contains("TR"));
+    QVERIFY(!Control<QComboBox>(d, "cboStarters")->toolTip().isEmpty());
 
     // Twips at 15 a pixel: four slots make the line-up 985 high, the two options put the list
     // at 855 in a frame 1485 high, and the dialog is 3200 high with its title bar.

@@ -43,6 +43,8 @@ int RunDesktopProgram(int argc, char** argv) {
   QApplication::setApplicationName("Tarvolo");
   QApplication::setOrganizationName("Tarvolo");
   QApplication::setWindowIcon(ProgramIcon());
+  // Ties the windows to the desktop entry, so the task bar shows its name and icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral("tarvolo"));
 
   // The program folder holds Scripts/, Teams/, default.reg and help/.
   QDir::setCurrent(platform::ProgramFolder());

@@ -74,6 +74,10 @@ frmHeatMgr::frmHeatMgr(MeetingState& state, QWidget* parent)
 void frmHeatMgr::BuildControls() {
   lstLineup_ = new QListWidget(this);
   lstLineup_->setObjectName("lstLineup");
+  lstLineup_->setToolTip(
+      "Each gate and its rider: in brackets his team, after the dash the programme's mark for "
+      "this ride (R/R: rider replacement).\nSelect a gate to change who rides from it; a dash "
+      "alone is a gate left empty.");
 
   fraReplacements_ = new QGroupBox("Reserves", this);
   fraReplacements_->setObjectName("fraReplacements");
@@ -121,6 +125,7 @@ void frmHeatMgr::BuildControls() {
   for (int n = 2; n <= kMaxSlots; ++n) cboStarters_->addItem(QString::number(n));
   cboStarters_->hide();
   lblStarters_->setBuddy(cboStarters_);
+  cboStarters_->setToolTip("How many riders start this race");
 }
 
 template <class Handler>
@@ -148,7 +153,9 @@ void frmHeatMgr::Connect() {
   });
   // From the keyboard, Space brings in the highlighted rider as a double-click does (Enter
   // stays the Start button's).
-  lstSubstitutes_->setToolTip("Double-click a rider, or press Space, to bring him in");
+  lstSubstitutes_->setToolTip(
+      "Double-click a rider, or press Space, to bring him in.\n"
+      "The figure after each name is his average; TR marks a track reserve.");
   auto* bringIn = new QShortcut(QKeySequence(Qt::Key_Space), lstSubstitutes_);
   bringIn->setObjectName("substituteKey");
   bringIn->setContext(Qt::WidgetShortcut);
