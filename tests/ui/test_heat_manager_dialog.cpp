@@ -157,12 +157,15 @@ class HeatManagerDialogTest : public QObject {
     QVERIFY(!Control<QComboBox>(d, "cboStarters")->toolTip().isEmpty());
 
     // Twips at 15 a pixel: four slots make the line-up 985 high, the two options put the list
-    // at 855 in a frame 1485 high, and the dialog is 3200 high with its title bar.
+    // (four rows, 960 high) at 855 in a frame 1995 high, and the dialog is 3710 high with its
+    // title bar.
     QCOMPARE(Lineup(d)->geometry(), QRect(6, 9, 238, 66));
-    QCOMPARE(Control<QGroupBox>(d, "fraReplacements")->geometry(), QRect(6, 81, 238, 99));
+    QCOMPARE(Control<QGroupBox>(d, "fraReplacements")->geometry(), QRect(6, 81, 238, 133));
     QCOMPARE(Option(d, 2)->y(), 36);
-    QCOMPARE(Substitutes(d)->geometry(), QRect(9, 57, 220, 30));
-    QCOMPARE(d.size(), QSize(341, 186));
+    QCOMPARE(Substitutes(d)->geometry(), QRect(9, 57, 220, 64));
+    // Four riders show without scrolling, in the font the list really uses.
+    QVERIFY(Substitutes(d)->viewport()->height() >= 4 * Substitutes(d)->sizeHintForRow(0));
+    QCOMPARE(d.size(), QSize(341, 220));
   }
 
   void withdrawnRiderIsANonStarterAfterStartAndRestoreUndoesIt() {
@@ -350,7 +353,7 @@ class HeatManagerDialogTest : public QObject {
     QCOMPARE(Texts(Lineup(d)), QStringList({"1.  " + dash, "2.  " + dash, "3.  " + dash,
                                             "4.  " + dash, "5.  " + dash, "6.  " + dash}));
     QCOMPARE(Control<QGroupBox>(d, "fraReplacements")->title(), QString("Available Riders"));
-    QCOMPARE(d.height(), 202);  // 3440 twips with the title bar
+    QCOMPARE(d.height(), 210);  // 3560 twips with the title bar
 
     for (int slot = 1; slot <= 6; ++slot) {
       QCOMPARE(Lineup(d)->currentRow(), slot - 1);

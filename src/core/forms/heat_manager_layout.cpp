@@ -6,6 +6,17 @@
 
 namespace tarvolo {
 
+namespace {
+
+// The substitutes list shows at least four riders without scrolling: rows of 225 twips inside
+// the list's border.
+constexpr int kListRowTwips = 225;
+constexpr int kListBorderTwips = 60;
+constexpr int kSubstituteRowsShown = 4;
+constexpr int kMinListHeight = kSubstituteRowsShown * kListRowTwips + kListBorderTwips;
+
+}  // namespace
+
 HeatMgrLayout LayOutHeatMgr(const MeetingState& s, int starters, bool duringHeat) {
   HeatMgrLayout l;
   l.LineupHeight = starters * 195 + 205;
@@ -14,12 +25,11 @@ HeatMgrLayout LayOutHeatMgr(const MeetingState& s, int starters, bool duringHeat
     l.ListTop = l.InfoTop = 315;
     if (starters >= 2 && starters <= 5) {
       l.ListHeight = l.InfoHeight = 2010 - starters * 195;
-      l.FrameHeight = l.ListHeight + 495;
     } else {
-      l.ListHeight = 840;
-      l.InfoHeight = 870;
-      l.FrameHeight = 1335;
+      l.ListHeight = kMinListHeight;
+      l.InfoHeight = kMinListHeight + 30;
     }
+    l.FrameHeight = l.ListHeight + 495;
     l.FormHeight = std::max(3240, l.FrameHeight + l.LineupHeight + 730);
     return l;
   }
@@ -47,7 +57,7 @@ HeatMgrLayout LayOutHeatMgr(const MeetingState& s, int starters, bool duringHeat
     }
   }
   l.ListTop = l.InfoTop = y + 45;
-  l.ListHeight = l.InfoHeight = 450;
+  l.ListHeight = l.InfoHeight = kMinListHeight;
   l.FrameHeight = y + l.ListHeight + 225;
   l.FormHeight = std::max(2670, l.FrameHeight + l.LineupHeight + 730);
   return l;

@@ -75,9 +75,9 @@ void frmHeatMgr::BuildControls() {
   lstLineup_ = new QListWidget(this);
   lstLineup_->setObjectName("lstLineup");
   lstLineup_->setToolTip(
-      "Each gate and its rider: in brackets his team, after the dash the programme's mark for "
-      "this ride (R/R: rider replacement).\nSelect a gate to change who rides from it; a dash "
-      "alone is a gate left empty.");
+      "Each gate and its rider. In brackets: his team;\n"
+      "after the dash: the programme's mark for this ride (R/R: rider replacement).\n"
+      "A dash alone is a gate left empty. Select a gate to change who rides from it.");
 
   fraReplacements_ = new QGroupBox("Reserves", this);
   fraReplacements_->setObjectName("fraReplacements");

@@ -328,7 +328,7 @@ TEST(HeatManagerScratch, SixStartersPickedOneAfterAnother) {
             (std::vector<std::string>{"1.  \xE2\x80\x94", "2.  \xE2\x80\x94", "3.  \xE2\x80\x94",
                                       "4.  \xE2\x80\x94", "5.  \xE2\x80\x94",
                                       "6.  \xE2\x80\x94"}));  // empty gates show a dash
-  EXPECT_EQ(d.Form().Layout.FormHeight, 3440);
+  EXPECT_EQ(d.Form().Layout.FormHeight, 3560);
   const int picks[] = {7, 3, 1, 5, 2, 6};
   for (int i = 0; i < 6; ++i) {
     EXPECT_EQ(d.Working().SelSlot, i + 1);
@@ -419,25 +419,25 @@ TEST(HeatMgrLayout, ControlsFollowTheKindOfMeeting) {
     int listTop, frameHeight, formHeight;
     bool label, opt1, opt2, opt3;
   } cases[] = {
-      {"team meeting, both options", [](MeetingState& s) { s.RdrRepUse = 1; }, 4, false, 1125, 1755,
-       3470, false, true, true, true},
+      {"team meeting, both options", [](MeetingState& s) { s.RdrRepUse = 1; }, 4, false, 1125, 2265,
+       3980, false, true, true, true},
       {"team meeting, rider replacement only",
        [](MeetingState& s) {
          s.TacSubUse = 1;
          s.RdrRepUse = 1;
        },
-       4, false, 855, 1485, 3200, false, true, false, true},
-      {"team meeting, reserves only", [](MeetingState& s) { s.TacSubUse = 0; }, 4, false, 540, 1170,
-       2885, true, false, false, false},
-      {"during a heat", [](MeetingState& s) { s.RdrRepUse = 1; }, 4, true, 540, 1170, 2885, true,
+       4, false, 855, 1995, 3710, false, true, false, true},
+      {"team meeting, reserves only", [](MeetingState& s) { s.TacSubUse = 0; }, 4, false, 540, 1680,
+       3395, true, false, false, false},
+      {"during a heat", [](MeetingState& s) { s.RdrRepUse = 1; }, 4, true, 540, 1680, 3395, true,
        false, false, false},
-      {"individual meeting", [](MeetingState& s) { s.NumTeams = 1; }, 2, false, 315, 945, 2670,
+      {"individual meeting", [](MeetingState& s) { s.NumTeams = 1; }, 2, false, 315, 1455, 2780,
        false, false, false, false},
-      {"support competition", [](MeetingState& s) { s.SupportFlag = 1; }, 8, false, 315, 945, 3440,
+      {"support competition", [](MeetingState& s) { s.SupportFlag = 1; }, 8, false, 315, 1455, 3950,
        false, false, false, false},
       {"scratch race of 3", [](MeetingState& s) { s.Players[0] = 2; }, 3, false, 315, 1920, 3440,
        false, false, false, false},
-      {"scratch race of 8", [](MeetingState& s) { s.Players[0] = 2; }, 8, false, 315, 1335, 3830,
+      {"scratch race of 8", [](MeetingState& s) { s.Players[0] = 2; }, 8, false, 315, 1455, 3950,
        false, false, false, false},
   };
   for (const auto& c : cases) {
