@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -95,6 +96,7 @@ class TestTeamEditor : public QObject {
   void anAverageOutOfRangeHoldsTheFocusAndTheRecordKeys();
   void f1AndTheHelpMenuShowTopic70();
   void oddRecordsShowWholeAndTwoBadAveragesDoNotFightForTheFocus();
+  void aLongNameFromTheFileIsNeverPastedLonger();
 };
 
 void TestTeamEditor::editsTheShippedDatabaseAsAUserWould() {
@@ -290,6 +292,35 @@ void TestTeamEditor::f1AndTheHelpMenuShowTopic70() {
   QCOMPARE(QFileInfo(viewer->ShownFile()).fileName(), QString("70.html"));
   Action(d, "mnuHTopics")->trigger();
   QCOMPARE(QFileInfo(viewer->ShownFile()).fileName(), QString("index.html"));
+}
+
+void TestTeamEditor::aLongNameFromTheFileIsNeverPastedLonger() {
+  QTemporaryDir folder;
+  const QString path = folder.filePath("Long.tdb");
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  const QByteArray longName = "A TEAM NAME OF MORE THAN THIRTY-TWO LETTERS";  // 43
+  file.write(longName + ",0,Cy,6.00,Di,6.00\r\n");
+  file.close();
+  MeetingState state;
+  frmTeamEditor d(state, nullptr, path);
+  ShowActive(d);
+  QLineEdit* name = Box(d, "txtTmName");
+  QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(name));
+  name->end(false);
+  QApplication::clipboard()->setText("XY");
+  QTest::keySequence(name, QKeySequence::Paste);
+  QCOMPARE(name->text(), QString(longName));
+  // Cut back to the box's own length it is full; two shorter, it takes two again.
+  for (int i = 0; i < 11; ++i) QTest::keyClick(name, Qt::Key_Backspace);
+  QTest::keySequence(name, QKeySequence::Paste);
+  QCOMPARE(name->text(), QString(longName.left(32)));
+  for (int i = 0; i < 2; ++i) QTest::keyClick(name, Qt::Key_Backspace);
+  QTest::keySequence(name, QKeySequence::Paste);
+  QCOMPARE(name->text(), QString(longName.left(30)) + "XY");
+  Question question;
+  Answer(QMessageBox::No, &question);
+  d.close();
 }
 
 void TestTeamEditor::oddRecordsShowWholeAndTwoBadAveragesDoNotFightForTheFocus() {

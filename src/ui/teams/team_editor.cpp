@@ -17,6 +17,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QValidator>
 
 #include "forms/typed_boxes.h"
 #include "ui/app/about_dialog.h"
@@ -51,15 +52,39 @@ void Place(QWidget* widget, int x, int y, int width, int height) {
 
 }  // namespace
 
+// Holds a box to its own length while it may show a longer text read from a file: an edit
+// (a paste, a middle click) never leaves the text longer than the box's length or than the text
+// already was, so a long name can be shortened but never filled back up.
+class RoomLeft : public QValidator {
+ public:
+  RoomLeft(int length, QObject* parent) : QValidator(parent), length_(length), room_(length) {}
+  void Shown(int length) { room_ = std::max(length_, length); }
+  void Edited(int length) { room_ = std::max(length_, std::min(room_, length)); }
+  State validate(QString& input, int&) const override {
+    return input.size() > room_ ? Invalid : Acceptable;
+  }
+
+ private:
+  int length_;
+  int room_;
+};
+
 // A text box of the form: typed keys go through the editor's filter, focus changes and text
 // changes go to the editor.
 class TeamEditorTextBox : public QLineEdit {
  public:
   TeamEditorTextBox(frmTeamEditor* form, FocusedBox at, size_t maxChars, QWidget* parent)
-      : QLineEdit(parent), form_(form), at_(at), maxChars_(static_cast<int>(maxChars)) {
+      : QLineEdit(parent),
+        form_(form),
+        at_(at),
+        maxChars_(static_cast<int>(maxChars)),
+        room_(new RoomLeft(maxChars_, this)) {
     setMaxLength(maxChars_);
-    connect(this, &QLineEdit::textChanged, this,
-            [this](const QString& text) { form_->BoxChanged(at_, text); });
+    setValidator(room_);
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
+      room_->Edited(static_cast<int>(text.size()));
+      form_->BoxChanged(at_, text);
+    });
   }
   FocusedBox At() const { return at_; }
 
@@ -70,6 +95,7 @@ class TeamEditorTextBox : public QLineEdit {
     if (this->text() == shown) return;
     // Quiet before the length changes too: a shorter limit cuts the text still shown.
     const QSignalBlocker quiet(this);
+    room_->Shown(static_cast<int>(shown.size()));
     setMaxLength(std::max(maxChars_, static_cast<int>(shown.size())));
     setText(shown);
   }
@@ -120,6 +146,7 @@ class TeamEditorTextBox : public QLineEdit {
   frmTeamEditor* form_;
   FocusedBox at_;
   int maxChars_;
+  RoomLeft* room_;
 };
 
 namespace {
