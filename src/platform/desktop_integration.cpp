@@ -83,8 +83,8 @@ QByteArray MimePackageText() {
 
 bool RegisterFileTypes(const QString& programPath, const QString& dataHome) {
   if (dataHome.isEmpty() || !CanStandInDesktopEntry(programPath)) return false;
-  const bool entry =
-      WriteWhenDifferent(dataHome + "/applications/tarvolo.desktop", DesktopEntryText(programPath));
+  const bool entry = WriteWhenDifferent(
+      dataHome + "/applications/" + kDesktopEntryName + ".desktop", DesktopEntryText(programPath));
   const bool mime = WriteWhenDifferent(dataHome + "/mime/packages/tarvolo.xml", MimePackageText());
   return entry || mime;
 }

@@ -10,6 +10,8 @@ namespace tarvolo::platform {
 
 inline constexpr const char* kMeetingMimeType = "application/x-karvix-savedmtg";
 inline constexpr const char* kTeamDbMimeType = "application/x-karvix-teamdb";
+// The desktop entry's name (without ".desktop"), which is also the installed icon's.
+inline constexpr const char* kDesktopEntryName = "tarvolo";
 
 // $XDG_DATA_HOME, or ~/.local/share when it is not set.
 QString DataHome();

@@ -49,6 +49,10 @@ struct FocusedBox {
   bool operator==(const FocusedBox&) const = default;
 };
 
+// The most characters a text box takes from the keyboard (a record read from a file may show
+// more); SIZE_MAX for what is no text box.
+size_t BoxLength(TeamEditorBox box);
+
 // What the form shows: the texts of the boxes, which rider boxes are enabled, the selected
 // number-of-riders option, the status bar panels and the caption.
 struct TeamEditorForm {

@@ -11,10 +11,7 @@
 
 namespace tarvolo {
 
-namespace {
-
-// The most characters a box takes from the keyboard.
-size_t TypedLength(TeamEditorBox box) {
+size_t BoxLength(TeamEditorBox box) {
   switch (box) {
     case TeamEditorBox::TmName:
       return kTeamNameLength;
@@ -30,8 +27,6 @@ size_t TypedLength(TeamEditorBox box) {
   }
   return SIZE_MAX;
 }
-
-}  // namespace
 
 std::optional<std::string> TeamEditor::KeyPress(FocusedBox at, std::string_view key,
                                                 std::string_view text,
@@ -56,7 +51,7 @@ std::optional<std::string> TeamEditor::KeyPress(FocusedBox at, std::string_view 
   }
   // A box full to its length takes no more; a name read from a file may already be longer, and
   // typing never makes it longer still.
-  if (typed && *typed != kBackspaceKey && CharCount(text) + CharCount(*typed) > TypedLength(at.box))
+  if (typed && *typed != kBackspaceKey && CharCount(text) + CharCount(*typed) > BoxLength(at.box))
     return std::nullopt;
   return typed;
 }

@@ -44,7 +44,7 @@ int RunDesktopProgram(int argc, char** argv) {
   QApplication::setOrganizationName("Tarvolo");
   QApplication::setWindowIcon(ProgramIcon());
   // Ties the windows to the desktop entry, so the task bar shows its name and icon.
-  QGuiApplication::setDesktopFileName(QStringLiteral("tarvolo"));
+  QGuiApplication::setDesktopFileName(platform::kDesktopEntryName);
 
   // The program folder holds Scripts/, Teams/, default.reg and help/.
   QDir::setCurrent(platform::ProgramFolder());

@@ -1,11 +1,13 @@
 #include "ui/app/program_icon.h"
 
+#include "platform/desktop_integration.h"
+
 namespace tarvolo::ui {
 
 QIcon ProgramIcon() {
   QIcon icon(QStringLiteral(":/icons/tarvolo.svg"));
   // Without the desktop's picture reader the built-in icon draws nothing.
-  if (icon.pixmap(32, 32).isNull()) return QIcon::fromTheme(QStringLiteral("tarvolo"));
+  if (icon.pixmap(32, 32).isNull()) return QIcon::fromTheme(platform::kDesktopEntryName);
   return icon;
 }
 

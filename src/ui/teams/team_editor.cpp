@@ -73,11 +73,11 @@ class RoomLeft : public QValidator {
 // changes go to the editor.
 class TeamEditorTextBox : public QLineEdit {
  public:
-  TeamEditorTextBox(frmTeamEditor* form, FocusedBox at, size_t maxChars, QWidget* parent)
+  TeamEditorTextBox(frmTeamEditor* form, FocusedBox at, QWidget* parent)
       : QLineEdit(parent),
         form_(form),
         at_(at),
-        maxChars_(static_cast<int>(maxChars)),
+        maxChars_(static_cast<int>(BoxLength(at.box))),
         room_(new RoomLeft(maxChars_, this)) {
     setMaxLength(maxChars_);
     setValidator(room_);
@@ -206,11 +206,11 @@ void frmTeamEditor::BuildControls() {
   layout->addWidget(client);
 
   auto yellow = [](QLineEdit* box) { SetFixedColours(box, QPalette::Base, kLightYellow); };
-  txtTmName_ = new TeamEditorTextBox(this, {TeamEditorBox::TmName}, kTeamNameLength, client);
+  txtTmName_ = new TeamEditorTextBox(this, {TeamEditorBox::TmName}, client);
   txtTmName_->setObjectName("txtTmName");
   Place(txtTmName_, 90, 0, 2920, 315);
   yellow(txtTmName_);
-  txtRecType_ = new TeamEditorTextBox(this, {TeamEditorBox::RecType}, kRecTypeLength, client);
+  txtRecType_ = new TeamEditorTextBox(this, {TeamEditorBox::RecType}, client);
   txtRecType_->setObjectName("txtRecType");
   Place(txtRecType_, 3010, 0, 385, 315);
   yellow(txtRecType_);
@@ -235,12 +235,10 @@ void frmTeamEditor::BuildControls() {
 
   for (int slot = 1; slot <= kTeamRiderSlots; ++slot) {
     const int y = 315 + (slot - 1) * 285;
-    txtRdrName_[slot] =
-        new TeamEditorTextBox(this, {TeamEditorBox::RdrName, slot}, kRiderNameLength, client);
+    txtRdrName_[slot] = new TeamEditorTextBox(this, {TeamEditorBox::RdrName, slot}, client);
     txtRdrName_[slot]->setObjectName(QString("txtRdrName%1").arg(slot));
     Place(txtRdrName_[slot], 600, y, 2280, 285);
-    txtRdrAvge_[slot] =
-        new TeamEditorTextBox(this, {TeamEditorBox::RdrAvge, slot}, kRdrAvgeLength, client);
+    txtRdrAvge_[slot] = new TeamEditorTextBox(this, {TeamEditorBox::RdrAvge, slot}, client);
     txtRdrAvge_[slot]->setObjectName(QString("txtRdrAvge%1").arg(slot));
     txtRdrAvge_[slot]->setEnabled(false);
     Place(txtRdrAvge_[slot], 2880, y, 520, 285);
