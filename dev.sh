@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up, builds and runs Tarvolo on Debian 12.
 #   ./dev.sh run        install what is missing, build (Release), start the desktop program
 #   ./dev.sh test       install what is missing, build (Release), run every test, then every

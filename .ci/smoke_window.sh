@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The desktop program in a real window on a virtual screen: a finished meeting is made with the
 # command line and opened on the program's command line; the program's test hook takes a
 # screenshot after two seconds and says how many characters of report it shows. Fails unless

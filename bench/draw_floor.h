@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The floor under every figure of the engine: the cost of the bare random draws a piece of work
 // makes. A benchmark counts the draws of its work once, by racing it with a scripted generator

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine's speed: one four-rider heat, a whole league match from Start Racing to the end of
 // the programme with the report off, and predictions of many league matches on one and two
 // threads; each as a multiple of the cost of its bare random draws.

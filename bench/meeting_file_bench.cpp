@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Suspending a finished meeting to the bytes of its meeting file and resuming it from them, in
 // memory.
 

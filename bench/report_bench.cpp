@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rebuilding the results report, as the meeting does after every heat.
 
 #include <benchmark/benchmark.h>

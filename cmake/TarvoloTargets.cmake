@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Our own code builds with every warning as an error (TARVOLO_WERROR=OFF keeps them warnings, for
 # a newer compiler that warns of more).
 function(tarvolo_warnings target)

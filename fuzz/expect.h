@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A property of a fuzz target: when it fails, the condition and its place are printed before
 // the abort, so a finding says at once what broke.

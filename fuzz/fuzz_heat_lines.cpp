@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a competition script, run as a whole meeting with the computer managing every
 // team: every heat line is resolved against the meeting as it stands (rankings, heat results,
 // transfers, runoffs, the support programme), and after every heat the engine's invariants must

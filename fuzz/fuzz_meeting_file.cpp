@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a meeting file: the reader must not crash, a refused file must leave the running
 // meeting exactly as it was, and an accepted one must read back the same once written.
 

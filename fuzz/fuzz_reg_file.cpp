@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as default.reg: the reader must not crash, bytes that are no registry file must
 // leave the store exactly as it was, every text it takes must be UTF-8, and the settings read
 // from what it imported must be sound.

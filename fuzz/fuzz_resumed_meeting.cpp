@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a meeting file that the reader accepts, resumed and raced to its end as a user
 // would go on with it: Meeting > Continue, or Support Competition, for as long as the Meeting
 // menu offers one, with the computer managing every team and the heat manager starting every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a configuration script: the loader must not crash, and a script it accepts must
 // leave the competition within the limits the meeting relies on.
 

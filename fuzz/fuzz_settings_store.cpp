@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as the settings file (registry.ini): opening the store must not crash, a file the
 // store cannot read is put aside rather than mended, the settings read from it must be sound,
 // and what the store writes back must read back as the same settings.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a team database: neither reader may crash, the programme editor's list keeps
 // its lengths and averages, and what the team editor writes reads back as the same records
 // once written.

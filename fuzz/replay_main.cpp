@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs a fuzz target without libFuzzer: every file (or every file in every folder) named on
 // the command line is fed to LLVMFuzzerTestOneInput once.
 #include <cstdint>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Replays every fuzz corpus (the seeds and every input that once found a fault) and, when clang
 # is present, fuzzes each target for a short while with libFuzzer, all targets at once.
 #   fuzz/run_fuzzers.sh [SECONDS]     (default 60 per target; 0 replays only)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Seed inputs for the fuzz targets, made from the program's own files so that they never drift
 # from them: the shipped scripts, team database and default.reg, and the test data's scripts,
 # programmes, team databases and meeting files. The kept corpora (fuzz/corpus) hold only what is

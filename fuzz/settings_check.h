@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the settings read from any store must satisfy, shared by the fuzz targets of the two
 // ways settings arrive from outside (default.reg and the settings file): every value within

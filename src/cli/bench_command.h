@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // tarvolo-cli bench: every shipped competition raced a fixed number of times from fixed seeds
 // with a made-up programme; prints the heats simulated, a checksum of every result (any change

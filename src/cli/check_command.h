@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // tarvolo-cli check SCRIPT.cfg [--json]: loads a competition script into a new meeting and shows
 // the rules it sets and every warning for its author.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // tarvolo-cli: runs, checks and predicts meetings without a window.
 // Exit codes: 0 success, 2 bad usage or bad input (message on stderr), 1 anything else.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A whole meeting on the command line, as the desktop program runs it when the user picks a
 // competition, enters the programme and starts racing with the computer managing every team:

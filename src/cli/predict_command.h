@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // tarvolo-cli predict SCRIPT.cfg --programme FILE [--teams FILE.tdb] [--runs N] [--threads T]
 // [--seed N] [--json]: races the meeting many times with the computer managing every team and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // tarvolo-cli report MEETING.mtg [--format text|json|csv|html]: resumes a meeting file and
 // prints its results report, or its meeting state. The output formats live here; run uses

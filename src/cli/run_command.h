@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // tarvolo-cli run SCRIPT.cfg --programme FILE [--teams FILE.tdb] [--seed N] [--save OUT.mtg]
 // [--format text|json|csv|html]: runs a whole meeting with the computer managing every team and

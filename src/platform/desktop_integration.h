@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's two document types on the desktop: a user-level .desktop entry that opens
 // meeting files (.mtg, "Tarvolo Competition") and team databases (.tdb, "Tarvolo Team

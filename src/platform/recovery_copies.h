@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Crash recovery copies, one per running program. Each program writes its meeting to
 // recovery-<process id>-<n>.mtg in the recovery folder (n tells apart the main windows of one

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The user's settings on disk: registry.ini in the settings folder, one QSettings group per key
 // path. Reads come from memory; every change rewrites the whole file through a temporary file

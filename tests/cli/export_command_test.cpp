@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tarvolo-cli run and report in the csv and html formats, end to end on the shipped league
 // match: the same meeting gives the same export before and after a suspend, the CSV reads with
 // a standard reader, and the racecard is a page of its own.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Installs the build tree into a fresh prefix and checks the layout an installed program
 // depends on: the programs in bin/, the program folder in share/tarvolo/ (found from bin/ as
 // ../share/tarvolo), and the desktop entry, MIME package and icon where the desktop looks.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Results pinned by checksum. Every shipped competition raced from fixed seeds must give exactly
 // the meetings it gave when these values were stored: a changed odd of a start incident, head
 // start, fall threshold or team-manager rule moves some heat of some meeting, and with it the

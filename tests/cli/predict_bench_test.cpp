@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tarvolo-cli bench: the same heats and checksums on every run, and the time taken.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tarvolo-cli predict end to end: the shipped league match and individual meeting raced many
 // times, as a table and as JSON.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tarvolo-cli report end to end: a saved meeting resumed and its report printed, and the user's
 // settings read but never written.
 

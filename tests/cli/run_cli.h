@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Runs the real tarvolo-cli for the end-to-end tests of its commands, and the small files they
 // need.

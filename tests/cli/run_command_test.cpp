@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tarvolo-cli run end to end: a whole meeting from a script and a programme file, with the
 // computer managing every team.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every shipped script that has a programme file in tests/data/programmes (same name, ".txt")
 // runs to a complete report, the same seed twice to the same report, and `report` on the
 // meeting file the run saved prints that report again, byte for byte.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a complete results report of a finished meeting must show, checked against the meeting
 // state that the same run writes as JSON.

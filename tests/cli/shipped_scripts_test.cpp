@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The competition scripts shipped in the program folder: each passes `tarvolo-cli check`
 // without a warning and loads with its display name; together they show every header keyword,
 // directive argument and heat-line entry form; the heat tables keep the properties their

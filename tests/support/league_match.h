@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The shipped League Match for tests that need a real finished meeting: the script loaded into
 // a fresh meeting, then, once the test has named its riders, raced to its end by the computer.

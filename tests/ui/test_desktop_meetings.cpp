@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole meetings in the desktop program, driven through its windows as a user would: File > New
 // Meeting, the programme editor, the heat manager and Meeting > Continue.
 #include <QAbstractButton>

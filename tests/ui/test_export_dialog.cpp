@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File > Export... writes the meeting in the format the file name or the chosen filter asks
 // for, whole or not at all; Print Preview shows the report.
 #include <QFile>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the file dialogs start: the folder last used for the kind of file, else the user's
 // documents folder, never the program folder.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window with a real meeting: resume and suspend, the recovery copy, the settings
 // across a restart and the window's placement.
 #include <QAbstractButton>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printed results report: every line of the report on one printed line, on A4 and Letter,
 // pages headed by the meeting's title and date and "Page n of m", the PDF titled after the
 // meeting. Printed to a PDF offscreen and read back with pdftotext.

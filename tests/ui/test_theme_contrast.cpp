@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editors' fixed colours under a light and a dark theme: every box and label keeps a
 // contrast of at least 4.5:1 between its text and its background.
 

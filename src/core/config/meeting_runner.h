@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A whole meeting with the computer managing every team, run as the user would run it who takes
 // every choice the Meeting menu offers: Start Racing, then Support Competition for as long as

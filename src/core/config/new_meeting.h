@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // NewMeeting: the user picked a competition (or Scratch Racing) from File > New Meeting. The
 // meeting in progress is discarded without asking, the state is reset, the competition's script

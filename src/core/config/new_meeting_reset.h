@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The first steps of a new meeting: the competition rules go back to an individual meeting of
 // one group of 40 riders with the user's defaults copied in, and every list of the programme and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Checks of a script's programme for its author: which heat-line entries fit no entry form or
 // are out of range (and are therefore left out of the heat), which lines do nothing, which

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Script files: reading one, its display name, and where a competition's file is found. The
 // lines the loader keeps of a script are the text's stored lines (text/stored_lines.h).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // LoadCompetition: reads a configuration script into Script, sets the competition rules from its
 // header keywords, validates them and counts each rider slot's programmed rides. A load either

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The loader's passes over the stored lines: the header keywords, the validation of the rules
 // they set, and the count of programmed rides. Each pass notes for the script's author what it

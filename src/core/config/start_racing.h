@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What happens once the programme is entered and the user chooses Start Racing: the state that
 // depends on the entered riders is completed and the engine takes over. The desktop program

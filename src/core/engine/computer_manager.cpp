@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The computer team manager: for every team no player manages it uses rider replacement for
 // the marked rider, brings in tactical substitutes when the team is far enough behind, and
 // replaces riders who cannot ride from a substitute chain.

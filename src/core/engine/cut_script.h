@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The script's lines as the interpreter reads them, cut up once for a script instead of once a
 // run: for every line whether its word may be a directive's and, for a heat line, its title and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The meeting engine: the procedures that run a meeting, each under its model name. They talk
 // to each other through the meeting state; the host is their only way to the user.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A host for meetings run without a window (the command line, batch runs, tests): the computer
 // decides everything and nothing is shown. The heat manager, should a meeting mode ask for it,

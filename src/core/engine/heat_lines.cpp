@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Heat lines: a title, a colon and up to eight entries that name the riders of a heat in gate
 // order. Each entry is resolved against the current rankings and heat results.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The script interpreter: walks the script from ScriptPos, runs directives and heat lines, and
 // stops where the meeting waits for the user or is over.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Whether a rider may be substituted: shared by the computer team manager and the heat manager.
 

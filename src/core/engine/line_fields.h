@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Fields of a script line read in place: the text between delimiters, trimmed of spaces, the
 // way SplitFields cuts them, but as views into the line, so that walking the script allocates

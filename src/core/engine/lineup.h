@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Questions about the current heat's line-up and who manages a rider, asked by the race and by
 // the computer team manager alike.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Everything a running meeting needs from the outside world. The desktop program, the command
 // line and the tests each implement it; the engine never touches a window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one data model of a meeting. Every variable carries its model name and its index range:
 // arrays have lower bound 0 and the upper bound of the model (rider numbers 0..40, teams or

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One heat, first half: the heat manager's hand-over, tactical substitutes, the pre-race pass
 // with its start incidents, four laps driven by the riders' averages, falls, exclusions and
 // re-runs, and the finishing order with the credits from which the points follow.

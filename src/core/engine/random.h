@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The meeting's one source of chance: uniform values in [0, 1). Seeded, it is a small fast
 // generator (xoshiro256**); scripted, it returns a given list of values in order and then a

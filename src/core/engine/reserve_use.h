@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // ResUse and CurResUse, 0..7: the incidents for which a reserve may replace a rider. A
 // non-starter counts as an injury.

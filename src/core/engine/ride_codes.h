@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Ride codes: what happened to a rider in a ride. Each code is also the index of its mark in
 // ProgMarking. A finisher's code is kFinished + the number of riders he is credited with beating.

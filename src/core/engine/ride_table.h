@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A ride record: one 16-bit value per (rider number 0..40, ride 0..MaxRides + 1). The number of
 // ride columns grows during a meeting; growing keeps every value already recorded.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which group every rider slot belongs to, as the programme's rows lay them out.
 

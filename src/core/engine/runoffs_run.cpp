@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The RUNOFFS directive and the runoff heats, run through the engine's heat runner.
 
 #include "engine/engine.h"

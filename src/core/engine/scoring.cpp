@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One heat, second half: the heat is numbered and filed, codes turn into points through the
 // programme marks, bonus and team points are added, count-back counters and ride records
 // advance, and the result goes to the status bar.

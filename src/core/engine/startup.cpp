@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine's start-up (every team's riders ordered by average, the rider marked for rider
 // replacement taken out of the racing) and scratch races outside the programme.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Whole user files. A file is read in one go; a file is written through a temporary file in the
 // same folder that is flushed to the disk and then renamed over the target (the folder flushed

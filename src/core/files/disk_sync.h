@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Durable saves: what a save wrote is flushed from the system's caches to the disk itself, the
 // new file before it replaces the old one and the folder after, so that a power cut straight

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A small JSON writer for the command line's machine-readable output: objects, arrays, strings
 // (escaped; text that is not UTF-8 is written with replacement characters so the output always

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The meeting file (*.mtg): a suspended meeting as a fixed sequence of 76 items with no
 // signature, version or count, so the order, widths and element order are binding for every

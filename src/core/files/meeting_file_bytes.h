@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The byte encoding of the meeting file: 16-bit integers as two bytes little-endian, signed;
 // floats as four bytes IEEE single precision little-endian; strings as a 16-bit little-endian

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a meeting read from a meeting file must satisfy before it may replace the running one,
 // and the rider-replacement rule that the file does not hold.

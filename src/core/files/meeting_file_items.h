@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The 76 items of the meeting file in their binding order, walked once for writing and once for
 // reading by the same template, so the two can never disagree. Lists are written from index 0,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Saving the results report as text: Save appends the report to the remembered file, Save As
 // replaces it. Either way the report is followed by a line end and one empty line, and the file

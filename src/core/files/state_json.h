@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The whole meeting state as JSON, every variable under its own name: arrays as lists that
 // include element 0, lists of two or three indexes nested by their first index, the ride

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "forms/about_text.h"
 
 #include "text/number_mask.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How a long New Meeting submenu is split into columns so that it fits the screen: 255 twips
 // per competition plus 510 for the separator and Scratch Racing.

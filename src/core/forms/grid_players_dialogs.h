@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Starting Grid and Players dialogs without the window: what they show for the meeting
 // state, where the Players frames stand, and what OK writes back (Cancel writes nothing).

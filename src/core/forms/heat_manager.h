@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The heat manager: everything frmHeatMgr decides, as plain data. The dialog renders HeatMgrForm
 // and forwards its events to the handlers of the same names; the handlers keep the player's

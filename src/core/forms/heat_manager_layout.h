@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the heat manager's controls go, in twips, for the heat being managed. The dialog only
 // moves its controls to these places.

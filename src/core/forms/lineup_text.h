@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The texts of the heat manager's line-up list: "3.  Ann Able [RI] - R/R", "1.  Nominated Rider".
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Competitions tab of the Preferences dialog: the list of the New Meeting submenu and, line
 // by line, the script file each competition loads.
 #include <optional>

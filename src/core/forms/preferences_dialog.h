@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Preferences dialog as plain data: what its boxes and lists hold while it is open, and what
 // each of its events does to them. The dialog works on this copy; nothing in the settings or the

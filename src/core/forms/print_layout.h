@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The results report on paper: every line on one printed line, never wrapped. The report is set
 // in a fixed-pitch font at 10 pt; a report wider than the page is set smaller, down to 7 pt, and

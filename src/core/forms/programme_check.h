@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What Start Racing looks at before the meeting starts: a programme that would race heats of
 // nobody (a team without a name, the same team on both sides, a rider slot the heats name but

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "forms/programme_editor.h"
 
 #include "forms/typed_boxes.h"

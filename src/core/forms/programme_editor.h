@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The programme editor's entries and commands without the window: the texts of every box, what
 // each change, focus and lost focus writes into the meeting state, rider replacement marks and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The programme editor's team list, the rider entries of the command line and the menus.
 
 #include <algorithm>

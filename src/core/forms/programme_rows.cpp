@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "forms/programme_rows.h"
 
 #include "engine/rider_groups.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The shape of the programme editor: which entry rows exist for the meeting in hand, how they are
 // numbered, labelled and placed, the group headings and team choosers, the form's size and the

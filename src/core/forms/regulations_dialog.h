@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Regulations dialog without the window: what its controls show for the meeting state, which
 // frames a meeting shows, the corrections its number boxes make when they lose the focus, and

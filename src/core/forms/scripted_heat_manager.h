@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The heat manager answered from a written list of the player's actions instead of a window.
 // Every action goes through the heat manager's own handlers, exactly as clicks in the dialog

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The team editor's records and files: a new or loaded database, saving it, the display order
 // and showing one record in the boxes.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The team editor (frmTeamEditor) as plain data and handlers. The editor keeps a team database
 // in memory, shows one record at a time in its boxes and writes the whole database back. The

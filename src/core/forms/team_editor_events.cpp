@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The team editor's events: typing in its boxes, the focus coming and going, the menus as they
 // open and their commands.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Window geometry as the forms are designed: a control's place and size in twips (1/1440 inch),
 // which the windows turn into pixels.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Typed boxes, shared by the programme editor, the team editor, the Regulations dialog and the
 // command line's programme file: which typed characters each kind of box takes and how it changes

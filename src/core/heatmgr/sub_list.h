@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which riders a player may put into the selected line-up slot with the selected kind of
 // substitution, or the one message that says why nobody can be chosen. Recomputed from scratch on

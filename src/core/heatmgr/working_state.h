@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The heat manager's working copy of the line-up, and the few facts about line-up slots and team
 // positions that the substitution rules and the dialog's handlers both need. Nothing here writes

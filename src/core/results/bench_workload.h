@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A fixed workload for measuring the engine's speed and noticing any change in what it does: a
 // competition with a made-up programme (every rider slot of the programme's groups named, with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The meeting as comma-separated values for a spreadsheet (RFC 4180: CR LF record ends, a
 // field holding a comma, a quote or a line break in quotes, quotes doubled). Two sections, each

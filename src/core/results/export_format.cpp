@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "results/export_format.h"
 
 #include "files/meeting_file.h"

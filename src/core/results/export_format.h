@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The file formats a meeting is exported in, and which one a chosen file name asks for.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Points and wins by gate over the scored races of a meeting. Heat scoring keeps the gate of
 // every place beside its rider; a heat whose places carry no gate (one scored before gates

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "results/export_html.h"
 
 #include "results/export_gates.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The meeting as a printable racecard: one self-contained HTML page (its style inline, no
 // script, nothing fetched from elsewhere) with the heading, a scorecard table for every team or

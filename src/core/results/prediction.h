@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Meeting predictions: the same meeting raced many times from the programme as entered, with
 // the computer managing every team, and the figures that come out of it — each team's chances

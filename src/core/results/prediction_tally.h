@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The running totals of a prediction: what every raced meeting adds to the figures. Whole-number
 // sums only, so totals kept apart (one per thread) and then merged give the same figures as one

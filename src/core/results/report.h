@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The results report, rebuilt whole from the meeting state, and the Meeting menu it sets.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Column filling for the fixed-pitch results report. Widths count characters, not bytes.
 

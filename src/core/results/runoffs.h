@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Runoffs for tied places. Finding the tied blocks, staging each runoff heat and writing its
 // finishing order into the count-back counters work on the meeting state alone; the Engine

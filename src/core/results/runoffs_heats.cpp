@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The heats of a runoff block: who rides in each stage, and what their finishing order is worth.
 //
 // A block that fits one heat is decided by that heat. A larger block (up to twice the heat

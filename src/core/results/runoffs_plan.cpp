@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which places are tied and need runoffs.
 
 #include "results/rankings.h"

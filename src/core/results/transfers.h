@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Riders and teams moving between the stages of a meeting (TFRRIDER, TFRTEAM directives).
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Registry files (.reg) as the program's first-run defaults come: the header "REGEDIT4" or
 // "Windows Registry Editor Version 5.00", then [key] lines and "name"="value" lines (@ for the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The user's settings: LoadSettings reads them from the settings store into the meeting state at
 // start-up, SaveSettings writes them back when the main window closes. Every value is a string;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The settings store held in memory: the command line and the tests use it as it is, and the
 // desktop program's file store keeps its values in one.

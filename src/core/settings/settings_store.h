@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the user's settings live: string values under keys named by paths below the user's root,
 // such as "Software\\Tarvolo\\MainWindow". Key paths and value names match whatever their ASCII

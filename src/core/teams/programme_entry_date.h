@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The meeting date as typed in the programme editor's date box: day, month and year separated by
 // "/", "-" or "." ("3/4/98", "03-04-1998", "3.4.1998"), normalised to "dd/mm/yyyy".

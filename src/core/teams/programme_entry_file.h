@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The command line's programme file: the programme editor's entries as plain text, one
 // key=value a line, blank lines and comment lines ("'" or "#" first) skipped:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A host for meetings run from a programme file without a window: the computer decides
 // everything, and when the support competition asks for its riders the file's support entries

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The team database (*.tdb): one team a line, "name,type,rider,average,rider,average,...", at
 // most eight riders, averages on the 12-point scale (12.00 the highest average there is), no

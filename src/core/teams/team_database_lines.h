@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The record lines of a team database's text, split into their fields, for the two readers.
 // Which lines are records is the rule of a script's stored lines: a line of length zero and a

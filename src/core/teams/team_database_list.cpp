@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // LoadTeamList: the programme editor's view of the team database.
 
 #include <filesystem>

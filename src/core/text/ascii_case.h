@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Case of the program's own words: script words, keywords, group letters, programme-file keys,
 // setting and registry names are ASCII. Only A-Z and a-z change, so every other byte (UTF-8

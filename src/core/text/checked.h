@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // 16-bit arithmetic of the meeting state. Every sum, difference or product that must fit a
 // 16-bit value goes through these helpers: a result outside -32768..32767 is an error of the

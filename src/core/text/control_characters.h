@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Control characters in text from outside: the C0 controls (line ends, escape, ...), DEL and the
 // C1 controls U+0080..U+009F, which a terminal would act on instead of showing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Text inside the program is UTF-8. Files from outside (scripts, team databases) are UTF-8 when
 // their bytes are valid UTF-8 and Windows-1252 otherwise. Lengths of names and titles count

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Writing a number by a mask: "0" a digit always written, "#" a digit written only when
 // significant, "." the decimal point (written as decimalSep, even with no digit after it), any

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading numbers from text, as every part of the program does it: the text is read from its
 // start, spaces are skipped wherever they stand ("1 2" reads 12), an optional sign, digits with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // SplitFields: splits text at a delimiter into trimmed fields 1..count (element 0 always empty),
 // consuming the text; whatever is left after count fields stays in text, not appended to the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The lines of a text file as the program reads scripts, team databases and .reg files: a line
 // ends at a carriage return, a carriage-return/line-feed pair or a line feed alone. A line end

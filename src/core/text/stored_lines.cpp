@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "text/stored_lines.h"
 
 #include "text/split_fields.h"

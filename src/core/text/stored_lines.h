@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The stored lines of a text file, as the script loader and the team database read them:
 // comment lines (first character after leading spaces an apostrophe) and lines of length zero

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // File > Export...: the meeting written as an HTML racecard, CSV rows or JSON, to a file the
 // user names; and File > Print Preview...: the results report as it will print.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the file dialogs start: in the folder last used for that kind of file (remembered in the
 // settings, under Software\Tarvolo\Folders), else in the user's documents folder; never in the

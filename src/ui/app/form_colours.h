@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The fixed colours of the programme and team editors (a grey form, yellow boxes), set with
 // their text colours: a background the theme does not choose gets a text colour the theme does

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Window geometry is kept in twips (1/1440 inch); on screen one pixel is 15 twips and Qt scales
 // for high-DPI screens.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's help: HTML topics in the help folder of the program folder, one file per context
 // number (90.html for the Preferences dialog) and the contents page index.html, shown in a small

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // frmMainWin: the program's only top-level window. It shows the results report of the current
 // meeting, offers the File, Edit, Meeting, View and Help menus, and is the running meeting's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // frmPreferences: the user's defaults for new meetings and the competitions of the New Meeting
 // submenu. The dialog renders a PreferencesForm and forwards every event to it; OK writes the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Printing the results report: the printer dialog (copies, Selection, Print to file), then one
 // print job per copy in "Courier New" or the system's fixed-pitch font, every line of the report

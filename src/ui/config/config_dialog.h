@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the Regulations, Starting Grid and Players dialogs (and the programme editor) share:
 // geometry kept in twips, the OK, Cancel and Help buttons, and F1 showing the window's help topic.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // frmRegulations: which reserve uses, runoffs, tactical substitutes, bonus points, minimum rides
 // and special-race rules apply. It shows the core RegulationsForm and writes the meeting state

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // frmStartGrid: how gate positions are given. OK writes StartGrid; Cancel changes nothing.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/heatmgr/heat_manager_dialog.h"
 
 #include <QCloseEvent>

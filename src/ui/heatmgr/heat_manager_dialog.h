@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // frmHeatMgr: the modal dialog in which a player manages his team's riders for a heat. It draws
 // what the core heat manager decides (HeatManager::Form) and forwards every event to the core

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // frmPredict: the meeting as entered in the programme editor raced many times by the computer
 // on worker threads, with a progress bar and Cancel, then each team's and rider's chances in

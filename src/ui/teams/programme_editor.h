@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // frmProgEditor: the modal dialog in which the user writes a meeting's programme. It creates and
 // places the controls that the core layout lists, forwards every key, change and focus change to

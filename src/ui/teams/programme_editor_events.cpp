@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The programme editor's keys, changes and focus changes, each forwarded to the core handler of
 // its box.
 

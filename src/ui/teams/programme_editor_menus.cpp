@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The programme editor's menus and commands, the team list and closing the editor.
 
 #include <QAction>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // frmTeamEditor: the modal dialog in which the user keeps a team database, one record at a
 // time; F1 and Help > Team Editor show its help topic. It draws what the core team editor holds

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A meeting file is refused as a whole: nothing of the running meeting changes unless the
 // entire file reads back into a meeting that can be run on.
 

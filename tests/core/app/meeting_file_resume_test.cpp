@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A suspended meeting, resumed in another run of the program, goes on exactly as the meeting
 // that was never suspended: the shipped league script with two sides of the shipped team
 // database, a rider marked for rider replacement, paused at a heat line in the middle.

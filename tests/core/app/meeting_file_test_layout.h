@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A small meeting file written byte by byte from the published layout, independent of the
 // program's writer: item k of the file is Items()[k]. Every value comes from a formula of its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Meetings for the meeting-file tests: a scratch meeting right after start-up and a richly
 // filled team meeting in the middle of its programme, every value in the range a real meeting

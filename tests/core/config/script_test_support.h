@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Writing small scripts to a temporary folder and loading them into a reset meeting.
 

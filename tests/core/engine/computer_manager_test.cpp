@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The computer team manager: rider replacement, tactical substitutes and reserves.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Heat lines: every entry form, gate order, duplicates, ignored entries and programmed rides.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The script interpreter: directives, run states, pause and resume, the end of the programme.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole meetings run headless with the computer managing every team, from Start Racing to the
 // end of the programme, over many seeds; the state they leave must add up.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The race loop allocates nothing: once an engine has run a heat, further heats (and whole
 // meetings walked from the script) take no memory from the heap.
 

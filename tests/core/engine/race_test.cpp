@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The race: start incidents, laps, falls, exclusions and re-runs, finishing order and credits,
 // each branch forced by scripted draws.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Heat scoring: points from the marks, bonus and team points, count-back, ride records,
 // report sizes and the status line.
 

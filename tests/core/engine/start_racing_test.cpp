@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start Racing: ride records, absent riders, run state, home advantage, starting grid, marks,
 // the racing menu; and the rider groups of the programme rows.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Engine start-up (average order, the rider marked for rider replacement) and scratch races.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Meetings in which a player manages a team, run by the engine from start to finish with the
 // player's heat manager actions written in advance.
 

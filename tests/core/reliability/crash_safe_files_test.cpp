@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every user file is written whole or not at all: when the disk fills up half-way through a
 // save, the previous file is intact byte for byte, no temporary file is left behind, and the
 // caller is told why the save failed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A rider named twice in a heat line rides once, whatever stands between the two entries: an
 // empty slot (a place of a heat that had fewer riders, rider 0) must not end the comparison,
 // or the rider stands in two gates and his one ride is recorded twice.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Thousands of valid competitions made at random, each run as a whole meeting with the computer
 // managing every team: after every heat the engine's invariants must hold, and every meeting
 // must reach the end of its programme. The generator's reach is checked too, so that a change

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The meeting as CSV rows: quoting, a small meeting field by field, and a whole league match
 // whose rows must agree with the meeting's own totals.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Meetings for the export tests: the shipped league match raced to its end by the computer,
 // with names that need escaping in HTML, and a reader of CSV text that undoes RFC 4180 quoting.

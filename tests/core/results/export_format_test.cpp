@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which format an export file name asks for, and the name proposed.
 
 #include "results/export_format.h"

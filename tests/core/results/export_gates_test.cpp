@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Points and wins by gate: heat scoring keeps each place's gate, and only what is on record is
 // counted.
 

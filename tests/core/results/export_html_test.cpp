@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printable racecard: escaping, a page that stands on its own, and a whole league match
 // whose tables agree with the meeting.
 

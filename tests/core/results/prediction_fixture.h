@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A shipped competition with a programme typed in from a programme file, as Start Racing finds
 // it: the starting point of a prediction.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small hand-built meetings for the report and ranking tests. The builders record heats the way
 // heat scoring leaves them (built-in marks: code 9 + n scores n points), so a test states only

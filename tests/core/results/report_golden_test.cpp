@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole reports compared byte for byte with texts worked out by hand from the layout rules.
 
 #include <gtest/gtest.h>

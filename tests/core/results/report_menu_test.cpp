@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Meeting menu as the report leaves it.
 
 #include <gtest/gtest.h>

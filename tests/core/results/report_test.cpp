@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The layout rules of the results report, case by case on small hand-built meetings.
 
 #include "results/report.h"

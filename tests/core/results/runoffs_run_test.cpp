@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runoffs run through the interpreter and the race. With every draw of the race at 0.5 nobody
 // falls or retires and the rider with the higher average wins, so the averages decide each
 // runoff heat and the scripted values before them decide the gates.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Staging runoff heats and writing their results, with the heat results filled in by hand.
 
 #include <gtest/gtest.h>

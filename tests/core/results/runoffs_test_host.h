@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A meeting host with scripted answers for the standings tests: the heat manager starts the race
 // (or cancels it once when asked to), the programme editor enters the support riders it is

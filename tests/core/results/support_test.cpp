@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The support competition: the SUPPORT directive ends the main programme, Meeting > Support
 // Competition enters the support riders and runs the rest of the script unscored.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every allocation of the core test program is counted, with its size; memory still comes from
 // malloc. Under AddressSanitizer the program keeps the sanitizer's own operator new (which

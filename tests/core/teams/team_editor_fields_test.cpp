@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The team editor's boxes: what each takes as it is typed, averages in the user's scale, an
 // average out of range holding the File and Record commands, and the Edit menu.
 

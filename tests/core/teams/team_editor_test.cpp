@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The team editor's records and files: new, load, save, the questions before changes are
 // dropped, the display order and the Record menu.
 

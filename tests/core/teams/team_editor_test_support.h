@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A team editor driven as its window drives it: keys typed through the editor's key filter,
 // boxes focused and left, and the questions and file dialogs answered from a script.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Settings files (registry.ini) that are damaged or edited by hand: opening the store never
 // fails; a file the store cannot read is put aside whole and the settings take their
 // fallbacks; otherwise every value that is out of range or of another type falls back alone.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file is written whole or not at all: when the disk fills up half-way through a
 // write, the previous file is intact, no temporary file is left behind, and the store says so.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Finding a form's controls by their object names in window tests: a control that is not
 // there ends the test run with its name, so a renamed control is reported plainly.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A league match from the shipped script, raced to its end by the computer, for window tests.
 

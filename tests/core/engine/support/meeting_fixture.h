@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small meetings built in code: rules, riders and script lines, ready for Start Racing.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A meeting host for tests: the heat manager answers from a queue of actions (Start when the
 // queue is empty), and every call, status line and report is recorded.

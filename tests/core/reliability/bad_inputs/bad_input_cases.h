@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The kinds of damage a file from outside arrives with, as bytes: cut off, a line of 100 000
 // characters, invalid UTF-8 and Windows-1252 letters, and numbers beyond 16 bits. Each

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Meeting files that are damaged or come from elsewhere: each is either read whole or refused
 // with the one message, and a refused file leaves the running meeting exactly as it was.
 

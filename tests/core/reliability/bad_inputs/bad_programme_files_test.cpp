@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Programme files for the command line that are damaged or written wrong, entered for the
 // shipped league match as the command line enters them (the bytes read as UTF-8, or as
 // Windows-1252 when they are no UTF-8): each refused line gets its message, and a file with

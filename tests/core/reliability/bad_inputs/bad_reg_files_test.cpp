@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // default.reg files that are damaged or written by hand: bytes that are no registry file are
 // refused and leave the settings as they were; anything else is imported as far as it is
 // readable, and the settings read from it fall back wherever a value is out of range.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Configuration scripts that are damaged or written wrong: every one is read without a crash,
 // either corrected (with a warning for the script's author) or refused with the loader's one
 // message, and a refused script leaves the new meeting's state as it was.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Team databases that are damaged or written elsewhere, through both readers: the team editor
 // refuses a file only for an empty file or a record type beyond 16 bits (with its message, its
 // records untouched); the programme editor's team list takes what suits its boxes.

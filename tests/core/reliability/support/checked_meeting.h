@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A whole meeting run headless from a script's text and a programme file's text, with the
 // engine's invariants checked after every heat: the host's status-bar hook sees the state the

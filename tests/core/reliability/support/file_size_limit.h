@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A disk that fills up half-way through a write, for tests, without privileges: while a
 // FileSizeLimit lives, no file of this process can grow beyond the limit, so a write that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Valid competitions made at random: a script with every header keyword, every directive and
 // every heat-line entry form (a few out of range, as scripts have them), 1 to 9 groups,
