@@ -55,7 +55,7 @@ QByteArray DesktopEntryText(const QString& programPath) {
                            "Type=Application\n"
                            "Name=Tarvolo\n"
                            "Comment=Speedway race meetings\n"
-                           "Icon=tarvolo\n"
+                           "Icon=org.tarvolo.Tarvolo\n"
                            "Exec=%1 %f\n"
                            "Terminal=false\n"
                            "MimeType=%2;%3;\n"
@@ -86,7 +86,8 @@ bool RegisterFileTypes(const QString& programPath, const QString& dataHome) {
   if (dataHome.isEmpty() || !CanStandInDesktopEntry(programPath)) return false;
   const bool entry = WriteWhenDifferent(
       dataHome + "/applications/" + kDesktopEntryName + ".desktop", DesktopEntryText(programPath));
-  const bool mime = WriteWhenDifferent(dataHome + "/mime/packages/tarvolo.xml", MimePackageText());
+  const bool mime = WriteWhenDifferent(dataHome + "/mime/packages/" + kDesktopEntryName + ".xml",
+                                       MimePackageText());
   return entry || mime;
 }
 

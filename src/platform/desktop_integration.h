@@ -12,7 +12,7 @@ namespace tarvolo::platform {
 inline constexpr const char* kMeetingMimeType = "application/x-karvix-savedmtg";
 inline constexpr const char* kTeamDbMimeType = "application/x-karvix-teamdb";
 // The desktop entry's name (without ".desktop"), which is also the installed icon's.
-inline constexpr const char* kDesktopEntryName = "tarvolo";
+inline constexpr const char* kDesktopEntryName = "org.tarvolo.Tarvolo";
 
 // $XDG_DATA_HOME, or ~/.local/share when it is not set.
 QString DataHome();
@@ -25,7 +25,7 @@ bool CanStandInDesktopEntry(const QString& programPath);
 QByteArray DesktopEntryText(const QString& programPath);
 QByteArray MimePackageText();
 
-// Writes dataHome/applications/tarvolo.desktop and dataHome/mime/packages/tarvolo.xml where
+// Writes dataHome/applications/<entry name>.desktop and dataHome/mime/packages/<entry name>.xml where
 // either is missing or differs (another program location, an older text). True when a file was
 // rewritten; failures are ignored. Nothing is written for a program path that cannot stand in
 // a desktop entry.

@@ -98,18 +98,18 @@ TEST_F(Installed, TheProgramFolderHoldsEveryShippedDataFileAndNothingElse) {
 TEST_F(Installed, TheDesktopFindsTheProgramItsFileTypesAndItsIcon) {
   ASSERT_EQ(installStatus_, 0);
   const fs::path share = prefix_ / "share";
-  const std::string entry = ReadFile(share / "applications" / "tarvolo.desktop");
+  const std::string entry = ReadFile(share / "applications" / "org.tarvolo.Tarvolo.desktop");
   EXPECT_EQ(entry.rfind("[Desktop Entry]\n", 0), 0u);
   // The same document types as the program registers for itself at start-up.
   const std::string meetingType = tarvolo::platform::kMeetingMimeType;
   const std::string teamDbType = tarvolo::platform::kTeamDbMimeType;
   for (const std::string& line :
        {std::string("\nType=Application\n"), std::string("\nExec=tarvolo %f\n"),
-        std::string("\nIcon=tarvolo\n"), "\nMimeType=" + meetingType + ";" + teamDbType + ";\n"}) {
+        std::string("\nIcon=org.tarvolo.Tarvolo\n"), "\nMimeType=" + meetingType + ";" + teamDbType + ";\n"}) {
     EXPECT_NE(entry.find(line), std::string::npos) << line;
   }
 
-  const std::string mime = ReadFile(share / "mime" / "packages" / "tarvolo.xml");
+  const std::string mime = ReadFile(share / "mime" / "packages" / "org.tarvolo.Tarvolo.xml");
   const size_t meeting = mime.find("<mime-type type=\"" + meetingType + "\">");
   const size_t teams = mime.find("<mime-type type=\"" + teamDbType + "\">");
   ASSERT_NE(meeting, std::string::npos);
@@ -123,7 +123,7 @@ TEST_F(Installed, TheDesktopFindsTheProgramItsFileTypesAndItsIcon) {
   EXPECT_NE(mime.find("<comment>Tarvolo Team Database</comment>"), std::string::npos);
 
   const std::string icon =
-      ReadFile(share / "icons" / "hicolor" / "scalable" / "apps" / "tarvolo.svg");
+      ReadFile(share / "icons" / "hicolor" / "scalable" / "apps" / "org.tarvolo.Tarvolo.svg");
   EXPECT_NE(icon.find("<svg xmlns=\"http://www.w3.org/2000/svg\""), std::string::npos);
   EXPECT_NE(icon.find("</svg>"), std::string::npos);
 }

@@ -17,8 +17,8 @@ QByteArray ReadAll(const QString& path) {
 TEST(RegisterFileTypes, WritesOnlyWhatIsMissingOrPointsElsewhere) {
   QTemporaryDir data;
   ASSERT_TRUE(data.isValid());
-  const QString entry = data.path() + "/applications/tarvolo.desktop";
-  const QString mime = data.path() + "/mime/packages/tarvolo.xml";
+  const QString entry = data.path() + "/applications/org.tarvolo.Tarvolo.desktop";
+  const QString mime = data.path() + "/mime/packages/org.tarvolo.Tarvolo.xml";
 
   EXPECT_TRUE(RegisterFileTypes("/opt/tarvolo/tarvolo", data.path()));
   EXPECT_TRUE(ReadAll(entry).contains("Exec=\"/opt/tarvolo/tarvolo\" %f\n"));
@@ -72,7 +72,7 @@ TEST(RegisterFileTypes, AFolderNameWithALineEndRegistersNothing) {
     EXPECT_FALSE(CanStandInDesktopEntry(program)) << path;
     EXPECT_TRUE(DesktopEntryText(program).isEmpty()) << path;
     EXPECT_FALSE(RegisterFileTypes(program, data.path())) << path;
-    EXPECT_FALSE(QFile::exists(data.path() + "/applications/tarvolo.desktop")) << path;
+    EXPECT_FALSE(QFile::exists(data.path() + "/applications/org.tarvolo.Tarvolo.desktop")) << path;
   }
   EXPECT_TRUE(CanStandInDesktopEntry("/home/me/Spiele \xC3\xA4/tarvolo"));
 }

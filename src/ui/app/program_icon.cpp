@@ -6,7 +6,7 @@
 namespace tarvolo::ui {
 
 QIcon ProgramIcon() {
-  QIcon icon(QStringLiteral(":/icons/tarvolo.svg"));
+  QIcon icon(QStringLiteral(":/icons/org.tarvolo.Tarvolo.svg"));
   // Without the desktop's picture reader the built-in icon draws nothing.
   if (icon.pixmap(32, 32).isNull()) return QIcon::fromTheme(platform::kDesktopEntryName);
   return icon;
