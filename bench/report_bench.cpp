@@ -14,18 +14,18 @@ namespace {
 // Four teams of four riders after the 16 heats of their programme: every rider rides four
 // times, with bonus points and a few falls along the way.
 MeetingState FourTeamsAfterSixteenHeats() {
-  MeetingState s = fixtures::Meeting(4, 4, 4, 4);
-  fixtures::SetHeading(s, "05/06/2027", "Town Park", "Four Team Tournament");
+  MeetingState s = test::MeetingToRecord(4, 4, 4, 4);
+  test::SetHeading(s, "05/06/2027", "Town Park", "Four Team Tournament");
   s.BonusPts = 1;
-  fixtures::TitleGroups(s, {"ALPHA", "BRAVO", "CHARLIE", "DELTA"});
+  test::TitleGroups(s, {"ALPHA", "BRAVO", "CHARLIE", "DELTA"});
   for (int r = 1; r <= 16; ++r) s.RiderName[r] = "Rider Number " + std::to_string(r);
   for (int h = 0; h < 16; ++h) {
     // Each heat has one rider of every team, the gates turning round heat by heat.
     const int a = 1 + (h % 4), b = 5 + ((h + 1) % 4), c = 9 + ((h + 2) % 4), d = 13 + ((h + 3) % 4);
     if (h % 5 == 4) {
-      fixtures::RecordHeat(s, {{b, 12}, {a, 11}, {d, 10}, {c, 6}});
+      test::RecordHeat(s, {{b, 12}, {a, 11}, {d, 10}, {c, 6}});
     } else {
-      fixtures::RecordHeat(s, {{a, 12}, {c, 11}, {d, 10}, {b, 9}});
+      test::RecordHeat(s, {{a, 12}, {c, 11}, {d, 10}, {b, 9}});
     }
   }
   s.RideBonus(3, 2) = 1;

@@ -13,13 +13,13 @@
 #include <string>
 #include <string_view>
 
-#include "settings/settings.h"
 #include "config/new_meeting_reset.h"
 #include "config/script_loader.h"
 #include "engine/rider_groups.h"
 #include "expect.h"
-#include "support/checked_meeting.h"
 #include "forms/programme_editor.h"
+#include "settings/settings.h"
+#include "support/checked_meeting.h"
 
 namespace {
 
@@ -72,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     programme = FullProgramme(script, seed);
   }
   tarvolo::MeetingState s;
-  const auto meeting = tarvolo::reliability::RunCheckedMeeting(s, script, programme, {}, seed);
+  const auto meeting = tarvolo::test::RunCheckedMeeting(s, script, programme, {}, seed);
   for (const std::string& broken : meeting.violations) std::fprintf(stderr, "%s\n", broken.c_str());
   FUZZ_EXPECT(meeting.violations.empty());
   // A meeting that started ends its programme within 40 heats.

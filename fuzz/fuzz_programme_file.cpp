@@ -59,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   uint64_t seed = 0;
   for (size_t i = 0; i < size && i < 8; ++i) seed = seed << 8 | data[i];
   tarvolo::MeetingState s;
-  const auto meeting = tarvolo::reliability::RunCheckedMeeting(s, script, programme, Teams(), seed);
+  const auto meeting = tarvolo::test::RunCheckedMeeting(s, script, programme, Teams(), seed);
   FUZZ_EXPECT(meeting.loaded);
   FUZZ_EXPECT(meeting.violations.empty());
   FUZZ_EXPECT(FitsBox(s.MtgDate, tarvolo::kDateLength) &&

@@ -8,8 +8,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "core/settings/settings_sample.h"
 #include "settings/settings.h"
-#include "core/app/settings_sample.h"
 
 namespace tarvolo::platform {
 namespace {

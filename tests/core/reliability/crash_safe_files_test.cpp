@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "core/files/meeting_file_test_meetings.h"
+#include "core/support/scratch_folder.h"
 #include "files/meeting_file.h"
 #include "files/results_file.h"
-#include "core/app/atomic_write_test_support.h"
-#include "core/app/meeting_file_test_meetings.h"
 #include "support/file_size_limit.h"
 #include "teams/team_database.h"
 
-namespace tarvolo::reliability {
+namespace tarvolo::test {
 namespace {
 
 using test::ReadBytes;
@@ -95,4 +95,4 @@ TEST(CrashSafeFiles, ResultsFileAppendedTo) {
 }
 
 }  // namespace
-}  // namespace tarvolo::reliability
+}  // namespace tarvolo::test

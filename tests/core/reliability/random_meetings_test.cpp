@@ -11,7 +11,7 @@
 #include "support/checked_meeting.h"
 #include "support/meeting_generator.h"
 
-namespace tarvolo::reliability {
+namespace tarvolo::test {
 namespace {
 
 constexpr uint64_t kMeetings = 3000;
@@ -58,4 +58,4 @@ TEST(RandomMeetings, EveryHeatKeepsTheEngineInvariants) {
 }
 
 }  // namespace
-}  // namespace tarvolo::reliability
+}  // namespace tarvolo::test

@@ -15,11 +15,11 @@
 namespace tarvolo {
 namespace {
 
-using fixtures::CrLfLines;
-using fixtures::Meeting;
-using fixtures::NameRiders;
-using fixtures::RecordHeat;
-using fixtures::TitleGroups;
+using test::CrLfLines;
+using test::MeetingToRecord;
+using test::NameRiders;
+using test::RecordHeat;
+using test::TitleGroups;
 
 TEST(ExportCsv, FieldsAreQuotedOnlyWhenTheyMustBe) {
   const struct {
@@ -41,7 +41,7 @@ TEST(ExportCsv, FieldsAreQuotedOnlyWhenTheyMustBe) {
 }
 
 TEST(ExportCsv, ASmallTwoTeamMeetingRowByRow) {
-  MeetingState s = Meeting(2, 2, 3, 4);
+  MeetingState s = MeetingToRecord(2, 2, 3, 4);
   s.BonusPts = 1;
   TitleGroups(s, {"ALPHA", "BRAVO"});
   NameRiders(s, {"Ann \"Ace\"", "Bob", "Cid", "Dan", "Eve", "Fay"});
@@ -68,7 +68,7 @@ TEST(ExportCsv, ASmallTwoTeamMeetingRowByRow) {
 // An individual meeting lists its riders by placing, its unplaced reserve as "R", and says
 // why a scorecard is not an ordinary one; an unscored race has no score columns to fill.
 TEST(ExportCsv, PlacingsReservesAndNotes) {
-  MeetingState s = Meeting(1, 1, 4, 2);
+  MeetingState s = MeetingToRecord(1, 1, 4, 2);
   s.NumReserves = 1;
   s.ResPlacings = 2;
   NameRiders(s, {"Ann", "Bob", "Cid", "Dot"});
@@ -92,10 +92,10 @@ TEST(ExportCsv, PlacingsReservesAndNotes) {
 }
 
 TEST(ExportCsv, AFinishedLeagueMatchAgreesWithTheMeeting) {
-  const MeetingState s = fixtures::RacedLeagueMatch(11);
+  const MeetingState s = test::RacedLeagueMatch(11);
   ASSERT_EQ(s.HeatNo, 15);
   bool wellFormed = false;
-  const auto records = fixtures::ReadCsv(ExportCsv(s), wellFormed);
+  const auto records = test::ReadCsv(ExportCsv(s), wellFormed);
   ASSERT_TRUE(wellFormed);
 
   // Riders: header, the named riders of both teams, an empty record, then the heats.

@@ -8,7 +8,7 @@
 
 #include "support/league_match.h"
 
-namespace tarvolo::fixtures {
+namespace tarvolo::test {
 
 inline MeetingState RacedLeagueMatch(uint64_t seed) {
   MeetingState s = test::LeagueMatchToEnter();
@@ -68,4 +68,4 @@ inline std::vector<std::vector<std::string>> ReadCsv(const std::string& text, bo
   return records;
 }
 
-}  // namespace tarvolo::fixtures
+}  // namespace tarvolo::test

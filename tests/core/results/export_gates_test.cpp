@@ -12,13 +12,13 @@
 namespace tarvolo {
 namespace {
 
-using fixtures::Meeting;
-using fixtures::NameRiders;
-using fixtures::RecordHeat;
+using test::MeetingToRecord;
+using test::NameRiders;
+using test::RecordHeat;
 
 // Every heat of a raced meeting holds each of its gates once, at the place its rider took.
 TEST(ExportGates, HeatScoringKeepsTheGateOfEveryPlace) {
-  const MeetingState s = fixtures::RacedLeagueMatch(3);
+  const MeetingState s = test::RacedLeagueMatch(3);
   ASSERT_EQ(s.HeatNo, 15);
   for (int h = 1; h <= 15; ++h) {
     int seen = 0;
@@ -53,7 +53,7 @@ void SetGates(MeetingState& s, int h, std::initializer_list<int> gates) {
 }
 
 TEST(ExportGates, OnlyScoredRacesWithTheirGatesOnRecordCount) {
-  MeetingState s = Meeting(1, 1, 4, 4);
+  MeetingState s = MeetingToRecord(1, 1, 4, 4);
   NameRiders(s, {"Ann", "Bob", "Cid", "Dot"});
   RecordHeat(s, {{1, 12}, {2, 11}, {3, 10}, {4, 9}});
   SetGates(s, 1, {4, 3, 2, 1});
@@ -79,7 +79,7 @@ TEST(ExportGates, OnlyScoredRacesWithTheirGatesOnRecordCount) {
 
 // A gate out of range (a damaged file) is no record at all.
 TEST(ExportGates, AGateOutOfRangeMakesTheHeatUnknown) {
-  MeetingState s = Meeting(1, 1, 2, 2);
+  MeetingState s = MeetingToRecord(1, 1, 2, 2);
   NameRiders(s, {"Ann", "Bob"});
   RecordHeat(s, {{1, 12}, {2, 11}});
   SetGates(s, 1, {1, 9});

@@ -15,10 +15,10 @@
 namespace tarvolo {
 namespace {
 
-using fixtures::Meeting;
-using fixtures::NameRiders;
-using fixtures::RecordHeat;
-using fixtures::TitleGroups;
+using test::MeetingToRecord;
+using test::NameRiders;
+using test::RecordHeat;
+using test::TitleGroups;
 
 int Count(const std::string& text, const std::string& part) {
   int n = 0;
@@ -54,7 +54,7 @@ TEST(ExportHtml, EscapesEveryCharacterThatCouldMakeMarkup) {
 // Names and titles from the programme are text, never markup; the page fetches nothing and
 // runs nothing.
 TEST(ExportHtml, APageOfItsOwnWithEveryTextEscaped) {
-  MeetingState s = Meeting(2, 2, 2, 2);
+  MeetingState s = MeetingToRecord(2, 2, 2, 2);
   s.MtgDate = "01/02/2027";
   s.MtgVenue = "<Park>";
   s.MtgTitle = "<script>x()</script>";
@@ -82,7 +82,7 @@ TEST(ExportHtml, APageOfItsOwnWithEveryTextEscaped) {
 }
 
 TEST(ExportHtml, AFinishedLeagueMatchOnItsRacecard) {
-  const MeetingState s = fixtures::RacedLeagueMatch(5);
+  const MeetingState s = test::RacedLeagueMatch(5);
   ASSERT_EQ(s.HeatNo, 15);
   const std::string html = ExportHtml(s);
 

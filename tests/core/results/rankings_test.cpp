@@ -10,7 +10,7 @@
 namespace tarvolo {
 namespace {
 
-using fixtures::Meeting;
+using test::MeetingToRecord;
 
 std::vector<int> OrderOf(const MeetingState& s, int first, int count) {
   std::vector<int> order;
@@ -197,7 +197,7 @@ TEST(RankRiderScores, SortsEveryGroupByScoreAndBreaksTies) {
        {2, 1, 3, 4}},
   };
   for (const RiderCase& c : cases) {
-    MeetingState s = Meeting(c.teams, c.groups, c.riders, 2);
+    MeetingState s = MeetingToRecord(c.teams, c.groups, c.riders, 2);
     s.NumReserves = static_cast<int16_t>(c.reserves);
     s.ResPlacings = static_cast<int16_t>(c.resPlacings);
     s.RRExtraSlot = static_cast<int16_t>(c.extraSlot);
@@ -252,7 +252,7 @@ TEST(RankTeamScores, SortsTeamsByPointsWithAdditionalPointsThenCountback) {
        {2, 1, 3}},
   };
   for (const auto& c : cases) {
-    MeetingState s = Meeting(c.teams, c.teams, 2, 2);
+    MeetingState s = MeetingToRecord(c.teams, c.teams, 2, 2);
     for (int t = 1; t <= c.teams; ++t) {
       s.TeamPoints[t] = static_cast<int16_t>(c.points[t - 1]);
       if (t <= static_cast<int>(c.extra.size()))
@@ -269,7 +269,7 @@ TEST(RankTeamScores, SortsTeamsByPointsWithAdditionalPointsThenCountback) {
 }
 
 TEST(RankTeamScores, IndividualMeetingIsLeftAlone) {
-  MeetingState s = Meeting(1, 3, 4, 2);
+  MeetingState s = MeetingToRecord(1, 3, 4, 2);
   s.TeamPoints = {0, 1, 2, 3};
   s.TeamOrder = {0, 1, 2, 3};
   RankTeamScores(s);

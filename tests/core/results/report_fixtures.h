@@ -9,14 +9,15 @@
 #include <string>
 #include <utility>
 
-#include "settings/settings.h"
 #include "config/start_racing.h"
 #include "engine/meeting_state.h"
+#include "settings/settings.h"
 
-namespace tarvolo::fixtures {
+namespace tarvolo::test {
 
-// A meeting ready to race: groups of riders, the ride records created, orders the identity.
-inline MeetingState Meeting(int teams, int groups, int riders, int maxRides) {
+// A meeting to record heats into: groups of riders, the ride records created, orders the
+// identity.
+inline MeetingState MeetingToRecord(int teams, int groups, int riders, int maxRides) {
   MeetingState s;
   s.NumTeams = static_cast<int16_t>(teams);
   s.NumGroups = static_cast<int16_t>(groups);
@@ -119,4 +120,4 @@ inline std::string CrLfLines(std::initializer_list<std::string> lines) {
   return text;
 }
 
-}  // namespace tarvolo::fixtures
+}  // namespace tarvolo::test

@@ -5,20 +5,20 @@
 
 #include <string>
 
-#include "core/app/atomic_write_test_support.h"
+#include "core/support/scratch_folder.h"
 #include "report_fixtures.h"
 #include "results/report.h"
 
 namespace tarvolo {
 namespace {
 
-using fixtures::Finish;
-using fixtures::Meeting;
-using fixtures::NameRiders;
-using fixtures::RecordHeat;
-using fixtures::SetHeading;
-using fixtures::TitleGroups;
+using test::Finish;
+using test::MeetingToRecord;
+using test::NameRiders;
 using test::ReadBytes;
+using test::RecordHeat;
+using test::SetHeading;
+using test::TitleGroups;
 
 std::string GoldenPath(const std::string& name) {
   return std::string(TARVOLO_TEST_DATA) + "/reports/" + name;
@@ -33,7 +33,7 @@ void ExpectGolden(const MeetingState& s, const std::string& file) {
 // A challenge match of two teams of three after its first heat, Bob earning a bonus point
 // behind his team-mate.
 MeetingState TwoTeamExample() {
-  MeetingState s = Meeting(2, 2, 3, 4);
+  MeetingState s = MeetingToRecord(2, 2, 3, 4);
   SetHeading(s, "12/10/1998", "Town Park", "Challenge Match");
   s.BonusPts = 1;
   TitleGroups(s, {"ALPHA", "BRAVO"});
@@ -52,7 +52,7 @@ TEST(ReportGolden, TwoTeamChallengeMatchAfterTheFirstHeat) {
 // additional points leads and the count-back tells the other two apart; the third team has no
 // title and an empty slot, and a support race follows the main programme.
 MeetingState FourTeamCup() {
-  MeetingState s = Meeting(4, 4, 3, 3);
+  MeetingState s = MeetingToRecord(4, 4, 3, 3);
   SetHeading(s, "05/06/2027", "", "Four Team Cup");
   s.ResPlacings = 2;
   s.NumReserves = 1;
@@ -82,7 +82,7 @@ TEST(ReportGolden, FourTeamCupAfterItsSupportRace) {
 // One group of four riders and two reserves whose scores do not count: two riders level on
 // points are separated by the runoff between them.
 MeetingState IndividualWithReserves() {
-  MeetingState s = Meeting(1, 1, 6, 3);
+  MeetingState s = MeetingToRecord(1, 1, 6, 3);
   SetHeading(s, "01/05/2027", "Speedway Park", "");
   s.ResPlacings = 2;
   s.NumReserves = 2;

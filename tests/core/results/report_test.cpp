@@ -13,12 +13,12 @@
 namespace tarvolo {
 namespace {
 
-using fixtures::CrLfLines;
-using fixtures::Meeting;
-using fixtures::NameRiders;
-using fixtures::RecordHeat;
-using fixtures::SetHeading;
-using fixtures::TitleGroups;
+using test::CrLfLines;
+using test::MeetingToRecord;
+using test::NameRiders;
+using test::RecordHeat;
+using test::SetHeading;
+using test::TitleGroups;
 
 std::vector<std::string> Lines(const std::string& report) {
   std::vector<std::string> lines;
@@ -38,7 +38,7 @@ std::string LineStarting(const std::string& report, const std::string& prefix) {
 
 // Two teams of two riders, titled ALPHA and BRAVO, names "A1".."B2".
 MeetingState TwoTeams(int maxRides = 2) {
-  MeetingState s = Meeting(2, 2, 2, maxRides);
+  MeetingState s = MeetingToRecord(2, 2, 2, maxRides);
   TitleGroups(s, {"ALPHA", "BRAVO"});
   NameRiders(s, {"Ann", "Bob", "Dan", "Eve"});
   return s;
@@ -49,7 +49,7 @@ TEST(Report, BeforeTheFirstHeatOnlyTheHeadingAndTheTableHeading) {
   SetHeading(s, "12/10/1998", "Town Park", "");
   EXPECT_EQ(BuildReport(s), CrLfLines({" 12/10/1998  at Town Park", "",
                                        " No. Results" + std::string(23, ' ') + " Al Br  Al Br"}));
-  MeetingState single = Meeting(1, 1, 4, 2);
+  MeetingState single = MeetingToRecord(1, 1, 4, 2);
   EXPECT_EQ(BuildReport(single), CrLfLines({" No. Results"}));
 }
 
@@ -64,7 +64,7 @@ TEST(Report, HeadingBlockNeedsADate) {
       {"12/10/1998", "", "Cup Final", CrLfLines({" 12/10/1998", " Cup Final", ""})},
   };
   for (const Case& c : cases) {
-    MeetingState s = Meeting(1, 1, 4, 2);
+    MeetingState s = MeetingToRecord(1, 1, 4, 2);
     SetHeading(s, c.date, c.venue, c.title);
     EXPECT_EQ(BuildReport(s), c.heading + CrLfLines({" No. Results"})) << c.date << c.venue;
   }
@@ -92,7 +92,7 @@ TEST(Report, TeamBlocksFollowTheStandingsFromThreeTeamsOn) {
       {3, {5, 5, 2}, {{}, {1}}, "ABC", 1},  // a tie on points alone is no tie
   };
   for (const Case& c : cases) {
-    MeetingState s = Meeting(c.teams, c.teams, 2, 2);
+    MeetingState s = MeetingToRecord(c.teams, c.teams, 2, 2);
     s.MaxRidesTaken = 1;
     std::string order;
     for (int t = 1; t <= c.teams; ++t) {
@@ -111,7 +111,7 @@ TEST(Report, TeamBlocksFollowTheStandingsFromThreeTeamsOn) {
 
 TEST(Report, IndividualGroupsAreSortedOnPointsPlusBonusThenCountback) {
   // Two groups of three; group titles are shown with a space after them, even when empty.
-  MeetingState s = Meeting(1, 2, 3, 2);
+  MeetingState s = MeetingToRecord(1, 2, 3, 2);
   s.GroupTitle[1] = "NORTH";
   NameRiders(s, {"Ada", "Ben", "Cal", "Dee", "Eli", "Flo"});
   RecordHeat(s, {{3, 12}, {2, 11}, {1, 10, 1}, {4, 9}});  // Ada 1+1 bonus = Ben 2 points
@@ -135,7 +135,7 @@ TEST(Report, IndividualGroupsAreSortedOnPointsPlusBonusThenCountback) {
 }
 
 TEST(Report, IndividualRidersLevelOnPointsAreOrderedByRunoffFirst) {
-  MeetingState s = Meeting(1, 1, 3, 1);
+  MeetingState s = MeetingToRecord(1, 1, 3, 1);
   NameRiders(s, {"Ada", "Ben", "Cal"});
   RecordHeat(s, {{1, 11}, {2, 11}, {3, 11}});
   s.RiderCountback[3][0] = 1;  // Cal won the runoff
@@ -225,7 +225,7 @@ TEST(Report, HeatsNotHeldAndHeatsNotScored) {
       {5, true, "  2: Race not held "},  // five teams and more: no columns
   };
   for (const Case& c : cases) {
-    MeetingState s = Meeting(c.teams, c.teams, 2, 2);
+    MeetingState s = MeetingToRecord(c.teams, c.teams, 2, 2);
     s.RiderName[1] = "Ann";
     s.RiderName[3] = "Dan";
     RecordHeat(s, {{1, 12}, {3, 9}});
@@ -260,7 +260,7 @@ TEST(Report, EmptySlotsAndTheExtraRiderReplacementSlot) {
         " 3. Ray....................... -   0", ""}},
   };
   for (const Case& c : cases) {
-    MeetingState s = Meeting(2, 2, 3, 1);
+    MeetingState s = MeetingToRecord(2, 2, 3, 1);
     s.RRExtraSlot = static_cast<int16_t>(c.extraSlot);
     s.GroupTitle[1] = "ALPHA";
     s.RiderName[1] = "Ann";
@@ -292,7 +292,7 @@ TEST(Report, ReservesBlockListsOnlyNamedTrackReserves) {
 TEST(Report, OneGroupKeepsItsReservesUnsortedAndListsNoSupportRiders) {
   // Twelve slots, the last two reserves whose scores do not count; slot 13 holds a support
   // rider, who is not a reserve.
-  MeetingState s = Meeting(1, 1, 12, 1);
+  MeetingState s = MeetingToRecord(1, 1, 12, 1);
   s.ResPlacings = 2;
   s.NumReserves = 2;
   s.RiderName[1] = "Ada";
@@ -308,7 +308,7 @@ TEST(Report, OneGroupKeepsItsReservesUnsortedAndListsNoSupportRiders) {
   EXPECT_EQ(report.find("Sue"), std::string::npos);
 
   // A full group of 40 leaves no slot after it to read.
-  MeetingState full = Meeting(1, 1, 40, 1);
+  MeetingState full = MeetingToRecord(1, 1, 40, 1);
   full.ResPlacings = 2;
   full.NumReserves = 4;
   full.RiderName[40] = "Last";
@@ -340,7 +340,7 @@ TEST(Report, TeamHeadingsTakeTwoCharactersOfTheTitle) {
        " A\xC3\xB8 \xC5\xA0\xC5\xA1  A\xC3\xB8 \xC5\xA0\xC5\xA1"},
   };
   for (const Case& c : cases) {
-    MeetingState s = Meeting(2, 2, 2, 1);
+    MeetingState s = MeetingToRecord(2, 2, 2, 1);
     s.GroupTitle[1] = c.first;
     s.GroupTitle[2] = c.second;
     EXPECT_EQ(BuildReport(s), CrLfLines({" No. Results" + std::string(23, ' ') + c.headings}))

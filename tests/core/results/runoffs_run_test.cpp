@@ -21,7 +21,7 @@ constexpr double kEvenRace = 0.5;
 
 // One group of 6 riders, already in ranking order of these race points.
 MeetingState Individual(const std::vector<int>& points, const std::vector<float>& averages) {
-  MeetingState s = fixtures::Meeting(1, 1, 6, 3);
+  MeetingState s = test::MeetingToRecord(1, 1, 6, 3);
   for (int r = 1; r <= 6; ++r) {
     s.RiderName[r] = "Rider " + std::to_string(r);
     s.RideCode(r, 0) = static_cast<int16_t>(points[r - 1]);
@@ -40,12 +40,12 @@ MeetingState Individual(const std::vector<int>& points, const std::vector<float>
 // Teams of 7 whose runoffs the script asks for, ranked after them; each team sends its first
 // rider (team 1 rider 1, team 2 rider 8 ...).
 MeetingState TeamsBeforeRunoffs(int teams) {
-  MeetingState s = fixtures::Meeting(teams, teams, 7, 3);
+  MeetingState s = test::MeetingToRecord(teams, teams, 7, 3);
   for (int r = 1; r <= 7 * teams; ++r) {
     s.RiderName[r] = "Rider " + std::to_string(r);
     s.RiderAvge[r] = 0.4f;
   }
-  fixtures::TitleGroups(s, {"ALPHA", "BRAVO", "CHARLIE"});
+  test::TitleGroups(s, {"ALPHA", "BRAVO", "CHARLIE"});
   s.Runoffs = 3;
   s.Scoring = 1;
   s.CurResUse = 7;

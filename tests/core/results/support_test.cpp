@@ -18,7 +18,7 @@ namespace {
 // Two teams of 7; one main heat, then a support programme whose first heat is raced by the two
 // support riders (slots 15 and 16, right after the teams).
 MeetingState SupportMeeting(const char* supportLine) {
-  MeetingState s = fixtures::Meeting(2, 2, 7, 3);
+  MeetingState s = test::MeetingToRecord(2, 2, 7, 3);
   for (int r = 1; r <= 14; ++r) {
     s.RiderName[r] = "Rider " + std::to_string(r);
     s.RiderAvge[r] = 0.5f;

@@ -5,7 +5,7 @@
 
 #include <map>
 
-#include "core/app/atomic_write_test_support.h"
+#include "core/support/scratch_folder.h"
 #include "teams/team_database.h"
 
 namespace tarvolo {

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <limits>
 
-#include "core/app/atomic_write_test_support.h"
+#include "core/support/scratch_folder.h"
 
 namespace tarvolo {
 namespace {

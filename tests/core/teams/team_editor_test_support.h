@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/app/atomic_write_test_support.h"
+#include "core/support/scratch_folder.h"
 #include "forms/team_editor.h"
 
 namespace tarvolo::test {

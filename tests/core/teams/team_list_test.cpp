@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "core/app/atomic_write_test_support.h"
+#include "core/support/scratch_folder.h"
 #include "teams/team_database.h"
 #include "text/number_mask.h"
 

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "settings/settings.h"
 #include "core/reliability/bad_inputs/bad_input_cases.h"
 #include "platform/settings_store.h"
+#include "settings/settings.h"
 
-namespace tarvolo::reliability {
+namespace tarvolo::test {
 namespace {
 
 using namespace std::string_literals;
@@ -74,4 +74,4 @@ TEST(BadSettingsFiles, EachValueFallsBackAloneOrTheFileIsPutAside) {
 }
 
 }  // namespace
-}  // namespace tarvolo::reliability
+}  // namespace tarvolo::test

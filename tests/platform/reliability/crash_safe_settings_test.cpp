@@ -9,11 +9,11 @@
 #include <QTemporaryDir>
 #include <string>
 
-#include "settings/settings.h"
 #include "core/reliability/support/file_size_limit.h"
 #include "platform/settings_store.h"
+#include "settings/settings.h"
 
-namespace tarvolo::reliability {
+namespace tarvolo::test {
 namespace {
 
 QByteArray Contents(const QString& path) {
@@ -48,4 +48,4 @@ TEST(CrashSafeSettings, AWriteCutShortKeepsThePreviousFile) {
 }
 
 }  // namespace
-}  // namespace tarvolo::reliability
+}  // namespace tarvolo::test

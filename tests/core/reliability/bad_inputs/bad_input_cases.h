@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace tarvolo::reliability {
+namespace tarvolo::test {
 
 inline constexpr size_t kLongLine = 100000;
 
@@ -31,4 +31,4 @@ inline constexpr std::string_view kInvalidUtf8 = "\xC3(\x80\xFF";
 inline constexpr std::string_view kCp1252Mueller = "M\xFCller";
 inline constexpr std::string_view kCp1252Skoda = "\x8Akoda";
 
-}  // namespace tarvolo::reliability
+}  // namespace tarvolo::test

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "files/meeting_file.h"
 #include "bad_input_cases.h"
-#include "core/app/meeting_file_test_layout.h"
-#include "core/app/meeting_file_test_meetings.h"
+#include "core/files/meeting_file_test_layout.h"
+#include "core/files/meeting_file_test_meetings.h"
+#include "files/meeting_file.h"
 
-namespace tarvolo::reliability {
+namespace tarvolo::test {
 namespace {
 
 using test::I16;
@@ -78,4 +78,4 @@ TEST(BadMeetingFiles, TextsFromOtherCodePagesReadAsUtf8) {
 }
 
 }  // namespace
-}  // namespace tarvolo::reliability
+}  // namespace tarvolo::test

@@ -11,16 +11,16 @@
 #include <string>
 #include <vector>
 
-#include "settings/settings.h"
 #include "bad_input_cases.h"
 #include "config/new_meeting_reset.h"
 #include "config/script_loader.h"
 #include "engine/rider_groups.h"
 #include "forms/programme_editor.h"
+#include "settings/settings.h"
 #include "teams/programme_entry_file.h"
 #include "text/encoding.h"
 
-namespace tarvolo::reliability {
+namespace tarvolo::test {
 namespace {
 
 using namespace std::string_literals;
@@ -114,4 +114,4 @@ TEST(BadProgrammeFiles, Windows1252NamesAreEnteredAsTheirLetters) {
 }
 
 }  // namespace
-}  // namespace tarvolo::reliability
+}  // namespace tarvolo::test

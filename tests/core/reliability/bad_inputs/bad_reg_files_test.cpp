@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "bad_input_cases.h"
 #include "settings/reg_file.h"
 #include "settings/settings.h"
 #include "settings/settings_memory_store.h"
-#include "bad_input_cases.h"
 
-namespace tarvolo::reliability {
+namespace tarvolo::test {
 namespace {
 
 using namespace std::string_literals;
@@ -85,4 +85,4 @@ TEST(BadRegFiles, EachIsImportedAsFarAsReadableOrRefused) {
 }
 
 }  // namespace
-}  // namespace tarvolo::reliability
+}  // namespace tarvolo::test

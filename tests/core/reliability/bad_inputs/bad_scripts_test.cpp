@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "settings/settings.h"
 #include "bad_input_cases.h"
 #include "config/new_meeting_reset.h"
 #include "config/script_loader.h"
+#include "settings/settings.h"
 #include "text/encoding.h"
 
-namespace tarvolo::reliability {
+namespace tarvolo::test {
 namespace {
 
 using namespace std::string_literals;
@@ -168,4 +168,4 @@ TEST(BadScripts, EachIsCorrectedOrRefusedWithItsMessage) {
 }
 
 }  // namespace
-}  // namespace tarvolo::reliability
+}  // namespace tarvolo::test

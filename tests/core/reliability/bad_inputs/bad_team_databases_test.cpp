@@ -12,7 +12,7 @@
 #include "teams/team_database.h"
 #include "text/encoding.h"
 
-namespace tarvolo::reliability {
+namespace tarvolo::test {
 namespace {
 
 using namespace std::string_literals;
@@ -80,4 +80,4 @@ TEST(BadTeamDatabases, EachReaderTakesWhatItCanOrRefusesWithItsMessage) {
 }
 
 }  // namespace
-}  // namespace tarvolo::reliability
+}  // namespace tarvolo::test

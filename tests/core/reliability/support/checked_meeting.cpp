@@ -1,19 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "checked_meeting.h"
 
-#include "settings/settings.h"
 #include "config/meeting_runner.h"
 #include "config/new_meeting_reset.h"
 #include "config/script_loader.h"
 #include "engine/engine.h"
 #include "engine/ride_codes.h"
 #include "engine/rider_groups.h"
-#include "results/report.h"
 #include "forms/programme_editor.h"
+#include "results/report.h"
+#include "settings/settings.h"
 #include "text/checked.h"
 #include "text/number_reading.h"
 
-namespace tarvolo::reliability {
+namespace tarvolo::test {
 namespace {
 
 using namespace std::string_literals;
@@ -176,4 +176,4 @@ CheckedMeeting RunCheckedMeeting(MeetingState& s, std::string_view script,
   return outcome;
 }
 
-}  // namespace tarvolo::reliability
+}  // namespace tarvolo::test

@@ -15,7 +15,7 @@
 #include "teams/programme_file_host.h"
 #include "teams/team_database.h"
 
-namespace tarvolo::reliability {
+namespace tarvolo::test {
 
 // What a heat must leave in the state, whatever the script: rider numbers 0..40, HeatNo 1..40,
 // HeatSize 0..8, the positions 1..HeatSize each filed once with a ride code and the others
@@ -59,4 +59,4 @@ CheckedMeeting RunCheckedMeeting(MeetingState& s, std::string_view script,
                                  std::string_view programme, const std::vector<TeamListTeam>& teams,
                                  uint64_t seed);
 
-}  // namespace tarvolo::reliability
+}  // namespace tarvolo::test

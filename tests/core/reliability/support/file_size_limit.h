@@ -11,7 +11,7 @@
 #include <csignal>
 #include <cstddef>
 
-namespace tarvolo::reliability {
+namespace tarvolo::test {
 
 class FileSizeLimit {
  public:
@@ -38,4 +38,4 @@ class FileSizeLimit {
   bool active_ = false;
 };
 
-}  // namespace tarvolo::reliability
+}  // namespace tarvolo::test

@@ -4,14 +4,14 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "settings/settings.h"
 #include "config/new_meeting_reset.h"
 #include "config/script_loader.h"
 #include "engine/random.h"
 #include "engine/rider_groups.h"
 #include "forms/programme_editor.h"
+#include "settings/settings.h"
 
-namespace tarvolo::reliability {
+namespace tarvolo::test {
 namespace {
 
 using namespace std::string_literals;
@@ -291,4 +291,4 @@ GeneratedMeeting GenerateMeeting(uint64_t seed) {
   return meeting;
 }
 
-}  // namespace tarvolo::reliability
+}  // namespace tarvolo::test

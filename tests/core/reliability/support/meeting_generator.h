@@ -12,7 +12,7 @@
 
 #include "teams/team_database.h"
 
-namespace tarvolo::reliability {
+namespace tarvolo::test {
 
 struct GeneratedMeeting {
   std::string script;
@@ -23,4 +23,4 @@ struct GeneratedMeeting {
 
 GeneratedMeeting GenerateMeeting(uint64_t seed);
 
-}  // namespace tarvolo::reliability
+}  // namespace tarvolo::test

@@ -3,8 +3,8 @@
 
 #include <filesystem>
 
+#include "core/support/scratch_folder.h"
 #include "forms/preferences_dialog.h"
-#include "core/app/atomic_write_test_support.h"
 
 namespace tarvolo {
 namespace {

@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "forms/preferences_dialog.h"
-
 #include <gtest/gtest.h>
 
+#include "core/settings/settings_sample.h"
 #include "forms/about_text.h"
-#include "core/app/settings_sample.h"
+#include "forms/preferences_dialog.h"
 
 namespace tarvolo {
 namespace {

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "core/support/scratch_folder.h"
 #include "files/disk_sync.h"
-#include "core/app/atomic_write_test_support.h"
 #include "text/encoding.h"
 
 namespace tarvolo {

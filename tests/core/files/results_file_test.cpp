@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "core/app/atomic_write_test_support.h"
+#include "core/support/scratch_folder.h"
 
 namespace tarvolo {
 namespace {

@@ -6,11 +6,11 @@
 
 #include <limits>
 
+#include "core/files/meeting_file_test_layout.h"
+#include "core/files/meeting_file_test_meetings.h"
+#include "core/support/scratch_folder.h"
 #include "files/meeting_file.h"
 #include "files/meeting_file_check.h"
-#include "core/app/atomic_write_test_support.h"
-#include "core/app/meeting_file_test_layout.h"
-#include "core/app/meeting_file_test_meetings.h"
 
 namespace tarvolo {
 namespace {

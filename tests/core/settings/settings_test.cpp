@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/settings/settings_sample.h"
 #include "settings/settings_memory_store.h"
-#include "core/app/settings_sample.h"
 
 namespace tarvolo {
 namespace {

@@ -5,15 +5,15 @@
 
 #include <gtest/gtest.h>
 
-#include "files/meeting_file.h"
-#include "settings/settings.h"
 #include "config/new_meeting_reset.h"
 #include "config/script_loader.h"
 #include "config/start_racing.h"
-#include "core/app/atomic_write_test_support.h"
+#include "core/support/scratch_folder.h"
 #include "engine/headless_host.h"
 #include "engine/rider_groups.h"
+#include "files/meeting_file.h"
 #include "results/report.h"
+#include "settings/settings.h"
 #include "teams/team_database.h"
 
 namespace tarvolo {
