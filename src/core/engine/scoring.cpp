@@ -11,6 +11,7 @@
 #include "engine/line_fields.h"
 #include "engine/lineup.h"
 #include "engine/ride_codes.h"
+#include "engine/state_invariants.h"
 #include "text/checked.h"
 #include "text/encoding.h"
 #include "text/number_reading.h"
@@ -124,6 +125,9 @@ void Engine::EnsureRideColumns() {
 }
 
 void Engine::RecordHeat(const SlotPlaces& place) {
+#ifdef TARVOLO_CHECK_HEATS
+  const TeamList16 teamPointsBefore = s_.TeamPoints;
+#endif
   s_.HeatNo = Add16(s_.HeatNo, 1);
   const int h = s_.HeatNo;
   if (!IsScratchRacing(s_) && s_.RunoffsPending == 0) {
@@ -179,6 +183,9 @@ void Engine::RecordHeat(const SlotPlaces& place) {
     s_.HeatScores[h][0] = 1;
   }
   s_.NameWidth = Larger(s_.NameWidth, result[0][1]);
+#ifdef TARVOLO_CHECK_HEATS
+  StopOnBrokenHeat(s_, teamPointsBefore);
+#endif
   if (host_.WantsHeatStatus()) SendHeatStatus();
 }
 

@@ -17,13 +17,8 @@
 
 namespace tarvolo::test {
 
-// What a heat must leave in the state, whatever the script: rider numbers 0..40, HeatNo 1..40,
-// HeatSize 0..8, the positions 1..HeatSize each filed once with a ride code and the others
-// empty, no rider twice, every rider's points the sum of his marks, team totals that agree
-// with the heat scores. Empty when all hold, else what broke.
-std::string HeatViolation(const MeetingState& s);
-
-// Checks every heat; when a support programme asks for its riders, enters them from the
+// Checks every heat against both sets of rules of engine/state_invariants.h (the meeting is
+// raced from its start); when a support programme asks for its riders, enters them from the
 // programme file as the command line does.
 class CheckingHost : public ProgrammeFileHost {
  public:
