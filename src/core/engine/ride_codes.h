@@ -48,28 +48,43 @@ constexpr int CountbackColumn(int code) {
   }
 }
 
+// The words for each ride code's programme mark, in one table: the name the command line's check
+// lists it by, and the shorter label of its line in the Preferences dialog's list of marks.
+struct RideCodeWords {
+  const char* name;
+  const char* label;
+};
+
+inline constexpr RideCodeWords kRideCodeWords[kLastCode + 1] = {
+    {"", ""},
+    {"Non-starter", "Non-starter:"},
+    {"Injured rider", "Injured rider:"},
+    {"Time exclusion", "Time exclusion:"},
+    {"Starting offence", "Starting offence:"},
+    {"Retired/engine failure", "Retired/EF:"},
+    {"Fell, not excluded", "Fell, no exclusion:"},
+    {"Fell and excluded", "Fell, excluded:"},
+    {"Other exclusion", "Other exclusion:"},
+    {"Race Pts 1", "Race Pts 1:"},
+    {"Race Pts 2", "Race Pts 2:"},
+    {"Race Pts 3", "Race Pts 3:"},
+    {"Race Pts 4", "Race Pts 4:"},
+    {"Race Pts 5", "Race Pts 5:"},
+    {"Race Pts 6", "Race Pts 6:"},
+    {"Race Pts 7", "Race Pts 7:"},
+    {"Race Pts 8", "Race Pts 8:"},
+    {"Bonus points", "Bonus Pts:"},
+};
+
 // The name of a ride code's programme mark, as the command line's check lists them; "" for 0
 // and beyond the codes.
 constexpr const char* RideCodeName(int code) {
-  constexpr const char* kNames[] = {"",
-                                    "Non-starter",
-                                    "Injured rider",
-                                    "Time exclusion",
-                                    "Starting offence",
-                                    "Retired/engine failure",
-                                    "Fell, not excluded",
-                                    "Fell and excluded",
-                                    "Other exclusion",
-                                    "Race Pts 1",
-                                    "Race Pts 2",
-                                    "Race Pts 3",
-                                    "Race Pts 4",
-                                    "Race Pts 5",
-                                    "Race Pts 6",
-                                    "Race Pts 7",
-                                    "Race Pts 8",
-                                    "Bonus points"};
-  return code >= 0 && code <= kLastCode ? kNames[code] : "";
+  return code >= 0 && code <= kLastCode ? kRideCodeWords[code].name : "";
+}
+
+// The label of a ride code's line in the Preferences dialog's marks; "" for 0 and beyond.
+constexpr const char* RideCodeLabel(int code) {
+  return code >= 0 && code <= kLastCode ? kRideCodeWords[code].label : "";
 }
 
 }  // namespace tarvolo

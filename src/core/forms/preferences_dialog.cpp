@@ -13,26 +13,6 @@
 namespace tarvolo {
 namespace {
 
-constexpr std::array<std::string_view, kProgMarkingLines + 1> kProgMarkingLabels = {
-    "",
-    "Non-starter:",
-    "Injured rider:",
-    "Time exclusion:",
-    "Starting offence:",
-    "Retired/EF:",
-    "Fell, no exclusion:",
-    "Fell, excluded:",
-    "Other exclusion:",
-    "Race Pts 1:",
-    "Race Pts 2:",
-    "Race Pts 3:",
-    "Race Pts 4:",
-    "Race Pts 5:",
-    "Race Pts 6:",
-    "Race Pts 7:",
-    "Race Pts 8:",
-    "Bonus Pts:"};
-
 constexpr int kLowestMaxAvge = 1;
 constexpr int kHighestMaxAvge = 99;
 
@@ -54,7 +34,7 @@ std::optional<int16_t> MaxAvgeOf(std::string_view text) {
 }  // namespace
 
 std::string_view ProgMarkingLabel(int line) {
-  return ValidLine(line) ? kProgMarkingLabels[static_cast<size_t>(line)] : std::string_view();
+  return ValidLine(line) ? RideCodeLabel(line) : std::string_view();
 }
 
 std::string ProgMarkingCode(std::string_view line) {

@@ -9,8 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "settings/settings.h"
 #include "engine/meeting_state.h"
+#include "engine/ride_codes.h"
+#include "settings/settings.h"
 
 namespace tarvolo {
 
@@ -23,9 +24,9 @@ inline constexpr char kConfigurationFileFilter[] =
 // A competition whose file name is this cannot have it changed in the dialog.
 inline constexpr char kFixedScriptFile[] = "-";
 
-inline constexpr int kProgMarkingLines = 17;
-inline constexpr int kProgMarkingCodeChars = 2;  // txtProgMarking
-inline constexpr int kMaxAvgeChars = 2;          // txtMaxAvge
+inline constexpr int kProgMarkingLines = kLastCode;  // one line per ride code 1..17
+inline constexpr int kProgMarkingCodeChars = 2;      // txtProgMarking
+inline constexpr int kMaxAvgeChars = 2;              // txtMaxAvge
 
 // The label of programme-marking line i (1..17, in the order of the ride codes).
 std::string_view ProgMarkingLabel(int line);
