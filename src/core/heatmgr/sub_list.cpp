@@ -48,7 +48,7 @@ class SubListBuilder {
   }
 
   bool Rides(int r) const { return s_.RiderAvge[r] != 0; }
-  bool FreeInLineup(int r) const { return !InLineup(w_, s_, r); }
+  bool FreeInLineup(int r) const { return !InWorkingLineup(w_, s_, r); }
   // Rides taken plus programmed rides still to come stay below the reserves' limit.
   bool WithinReserveRides(int r) const {
     return s_.RiderProgRides[r] < s_.ResMaxRides - s_.RiderRides[r];

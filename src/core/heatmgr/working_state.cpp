@@ -26,7 +26,7 @@ bool HasTrackReserves(const MeetingState& s) {
   return s.NumGroups != 1 && s.NumReserves > 0 && s.ResPlacings == 2;
 }
 
-bool InLineup(const HeatMgrWorking& w, const MeetingState& s, int r) {
+bool InWorkingLineup(const HeatMgrWorking& w, const MeetingState& s, int r) {
   for (int i = 1; i <= w.Starters && i <= kMaxSlots; ++i) {
     if (w.SlotRider[i] == r || s.HeatLineup[i][1] == r) return true;
   }

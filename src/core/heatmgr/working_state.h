@@ -50,8 +50,11 @@ PositionBands TeamBands(const MeetingState& s, int team);
 // The meeting's reserves form a separate block of track reserves after the last group.
 bool HasTrackReserves(const MeetingState& s);
 
-// Rider r is in the line-up when some slot 1..Starters holds him now or was programmed with him.
-bool InLineup(const HeatMgrWorking& w, const MeetingState& s, int r);
+// Rider r is in the dialog's line-up when some slot 1..Starters holds him in the working copy
+// now or was programmed with him (the meeting state's line-up, which the dialog leaves as the
+// heat line staged it). Not the engine's InLineup (engine/lineup.h), which asks only the meeting
+// state's line-up, the one the race is run with.
+bool InWorkingLineup(const HeatMgrWorking& w, const MeetingState& s, int r);
 
 // The team's marked rider (covered by rider replacement).
 inline bool IsMarkedRider(const MeetingState& s, int r) {
