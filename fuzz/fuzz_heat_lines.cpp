@@ -18,16 +18,11 @@
 #include "engine/rider_groups.h"
 #include "expect.h"
 #include "forms/programme_editor.h"
+#include "input_seed.h"
 #include "settings/settings.h"
 #include "support/checked_meeting.h"
 
 namespace {
-
-uint64_t Hash(std::string_view bytes) {
-  uint64_t h = 1469598103934665603ull;
-  for (const char c : bytes) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-  return h;
-}
 
 // An average in the competition's scale with two decimals; every seventh rider is absent.
 std::string Average(int maxAverage, uint64_t pick) {
@@ -62,7 +57,7 @@ std::string FullProgramme(std::string_view script, uint64_t seed) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  const uint64_t seed = Hash(bytes);
+  const uint64_t seed = tarvolo::fuzz::InputSeed(bytes);
   std::string_view script = bytes;
   std::string programme;
   if (const size_t cut = bytes.find("\n%%\n"); cut != std::string_view::npos) {

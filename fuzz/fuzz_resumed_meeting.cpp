@@ -10,21 +10,16 @@
 #include <cstdint>
 #include <string_view>
 
-#include "files/meeting_file.h"
-#include "settings/settings.h"
 #include "engine/engine.h"
 #include "engine/headless_host.h"
 #include "expect.h"
+#include "files/meeting_file.h"
+#include "input_seed.h"
 #include "results/report.h"
+#include "settings/settings.h"
 #include "text/checked.h"
 
 namespace {
-
-uint64_t Hash(std::string_view bytes) {
-  uint64_t h = 1469598103934665603ull;
-  for (const char c : bytes) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-  return h;
-}
 
 // What a choice in the Meeting menu must change.
 struct Position {
@@ -52,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (int t = 1; t <= kMaxGroups; ++t) s.Players[t] = 0;
 
   HeadlessHost host;
-  Random random(Hash(bytes));
+  Random random(fuzz::InputSeed(bytes));
   Engine engine(s, host, random);
   try {
     engine.ShowResults();  // as a resume does
