@@ -14,7 +14,7 @@
 
 #include "engine/meeting_state.h"
 #include "forms/heat_manager_layout.h"
-#include "heatmgr/sub_list.h"
+#include "forms/heat_manager_substitutes.h"
 #include "heatmgr/working_state.h"
 
 namespace tarvolo {

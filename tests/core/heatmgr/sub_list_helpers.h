@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "forms/heat_manager.h"
-#include "heatmgr/sub_list.h"
+#include "forms/heat_manager_substitutes.h"
 
 namespace tarvolo::test {
 

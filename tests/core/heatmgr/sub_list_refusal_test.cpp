@@ -7,7 +7,7 @@
 
 #include "core/heatmgr/meetings.h"
 #include "core/heatmgr/sub_list_helpers.h"
-#include "heatmgr/sub_list.h"
+#include "forms/heat_manager_substitutes.h"
 
 namespace tarvolo {
 namespace {

@@ -1,6 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "heatmgr/sub_list.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -9,6 +7,7 @@
 
 #include "core/heatmgr/meetings.h"
 #include "core/heatmgr/sub_list_helpers.h"
+#include "forms/heat_manager_substitutes.h"
 
 namespace tarvolo {
 namespace {

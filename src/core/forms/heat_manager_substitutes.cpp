@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "heatmgr/sub_list.h"
+#include "forms/heat_manager_substitutes.h"
 
 #include <algorithm>
 

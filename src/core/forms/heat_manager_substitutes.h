@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Which riders a player may put into the selected line-up slot with the selected kind of
+// The heat manager's substitutes frame (lstSubstitutes, its captions, cmdWithdraw and cmdRestore):
+// which riders a player may put into the selected line-up slot with the selected kind of
 // substitution, or the one message that says why nobody can be chosen. Recomputed from scratch on
 // every call, so a rider put into one slot drops out of the other slots' lists at once.
 
