@@ -21,6 +21,11 @@ inline bool ComputerManages(const MeetingState& s, int r) {
   return s.Players[s.RiderGroup[r]] == 0;
 }
 
+// True when rider r is his team's marked rider (the one rider replacement covers).
+inline bool IsMarkedRider(const MeetingState& s, int r) {
+  return s.TeamRR[s.RiderGroup[r]][1] == r;
+}
+
 // The ride that rider r races next: RiderRides + 1.
 inline int ComingRide(const MeetingState& s, int r) { return s.RiderRides[r] + 1; }
 

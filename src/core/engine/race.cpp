@@ -106,7 +106,7 @@ void Engine::PrepareStart(SlotProgress& progress) {
     const int slot = s_.CurSlot;
     KeepRiderNumber(s_.HeatLineup[slot][1]);  // the heat manager may have filled the slot
     const int named = s_.HeatLineup[slot][1];
-    const bool marked = named != 0 && s_.TeamRR[s_.RiderGroup[named]][1] == named;
+    const bool marked = named != 0 && IsMarkedRider(s_, named);
     if (marked && ComputerManages(s_, named) && !IsScratchRacing(s_) && s_.CurRdrRep == 1)
       PickRiderReplacement();
     s_.RideCode(0, 1) = kNoRide;  // an empty slot is judged afresh every time

@@ -56,9 +56,4 @@ bool HasTrackReserves(const MeetingState& s);
 // state's line-up, the one the race is run with.
 bool InWorkingLineup(const HeatMgrWorking& w, const MeetingState& s, int r);
 
-// The team's marked rider (covered by rider replacement).
-inline bool IsMarkedRider(const MeetingState& s, int r) {
-  return s.TeamRR[s.RiderGroup[r]][1] == r;
-}
-
 }  // namespace tarvolo
