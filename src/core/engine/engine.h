@@ -17,6 +17,10 @@
 //   and are set by PointSlotCodes once the pre-race pass has settled the riders. The ride
 //   records may grow (EnsureRideColumns, before the pass): point again after any growth and
 //   after any change of a slot's rider.
+//
+// Debug and sanitizer builds (TARVOLO_CHECK_HEATS) check the meeting state after every heat
+// against the rules of engine/state_invariants.h and stop at the first broken one; Release
+// builds leave the check out.
 
 #include <array>
 #include <cstdint>
