@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Season predictions: a whole season of the twelve shipped league sides, home and away (132
-// fixtures), predicted 10 000 times on every thread; and the cost of one predicted fixture on
-// one thread beside a predicted league match of the same two teams, timed in turn on the same
-// machine at the same moment; and the memory a prediction holds as the runs grow.
+// fixtures), predicted 10 000 times on every thread; the cost of one predicted fixture on one
+// thread beside a predicted league match of the same meeting, timed in turn on the same machine
+// at the same moment; and the memory a prediction holds as the runs grow.
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -10,6 +10,7 @@
 #include <chrono>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "files/atomic_write.h"
 #include "results/prediction.h"
@@ -81,21 +82,24 @@ BENCHMARK(BM_PredictSeason)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime();
 
-// One thread: the season predicted 200 times (26 400 fixtures), then its first fixture's
-// meeting predicted as a league match as many times; the figure is a fixture's time over a
-// match's.
+// One thread: the season predicted 1 000 times (132 000 fixtures), then each of its 132 fixtures'
+// meetings predicted 1 000 times as a league match, so that both race the same meetings; the
+// figure is a predicted fixture's time over a predicted match's.
 void BM_PredictedFixtureOverMatch(benchmark::State& state) {
   const season::SeasonState season = TwelveTeamSeason();
-  const MeetingState firstFixture = season::PrepareFixture(season, 1);
-  constexpr int64_t kSeasonRuns = 200;
-  const int64_t fixtures = kSeasonRuns * static_cast<int64_t>(season.fixtures.size());
+  std::vector<MeetingState> matches;
+  for (const season::Fixture& f : season.fixtures)
+    matches.push_back(season::PrepareFixture(season, f.number));
+  constexpr int64_t kRuns = 1000;
+  const int64_t fixtures = kRuns * static_cast<int64_t>(season.fixtures.size());
   double seasonSeconds = 0, matchSeconds = 0;
   for (auto _ : state) {
     const double s = Seconds([&] {
-      benchmark::DoNotOptimize(season::PredictSeason(season, {kSeasonRuns, 1, 2027}).runs);
+      benchmark::DoNotOptimize(season::PredictSeason(season, {kRuns, 1, 2027}).runs);
     });
     const double m = Seconds([&] {
-      benchmark::DoNotOptimize(PredictMeeting(firstFixture, {fixtures, 1, 2027}).runs);
+      for (const MeetingState& match : matches)
+        benchmark::DoNotOptimize(PredictMeeting(match, {kRuns, 1, 2027}).runs);
     });
     state.SetIterationTime(s);
     seasonSeconds += s;
