@@ -1,0 +1,202 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// A season: teams of one two-team competition meeting each other in fixtures, raced one meeting
+// at a time by the computer, a league table, the riders' season lines with their calculated match
+// averages (CMA), the averages that move with the results, and the rest of the season predicted
+// by racing it many times. Plain data and plain functions: whoever keeps a season (a file, a
+// window) holds a SeasonState and asks these functions what follows from it.
+//
+// Teams are numbered by their place in SeasonSetup::teams (0-based) everywhere below.
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/meeting_state.h"
+#include "teams/team_database.h"
+
+namespace tarvolo::season {
+
+// What the season was made with.
+struct SeasonSetup {
+  std::string script;              // the competition script's file name, as given
+  std::string teamFile;            // the team database's file name, as given
+  std::vector<std::string> teams;  // the teams' names as the team database spells them
+  int rounds = 2;                  // every pair meets once a round, home and away alternating
+  std::string startDate;           // "dd/mm/yyyy": the first match day
+  int winPoints = 2, drawPoints = 1, lossPoints = 0;
+  bool aggregateBonus = false;  // one bonus point for the better aggregate of a home-and-away pair
+  int minRides = 6;             // rides before a rider's average follows his results
+  bool homeAdvantage = true;    // the home team (team 1 of each meeting) rides with home advantage
+  std::string title;
+  uint64_t seed = 0;  // every fixture's seed is made from it and the fixture's number
+};
+
+// One meeting of the fixture list.
+struct Fixture {
+  int number = 0;    // 1..F, in date order
+  std::string date;  // "dd/mm/yyyy"
+  int home = 0;      // team index; team 1 of the meeting
+  int away = 0;      // team index; team 2 of the meeting
+  int round = 0;     // 1..rounds
+  bool operator==(const Fixture&) const = default;
+};
+
+// A rider's record in one raced fixture.
+struct RiderLine {
+  int team = 0;  // team index
+  int slot = 0;  // the rider's slot in the meeting (1..40)
+  std::string name;
+  int rides = 0;
+  int points = 0;    // race points
+  int bonus = 0;     // bonus points
+  int ridesWon = 0;  // rides he won (a full maximum is every ride won)
+  bool operator==(const RiderLine&) const = default;
+};
+
+// A raced fixture as it is kept: the result, the finished meeting whole and its report, and the
+// lines of every rider who was in either team.
+struct RacedFixture {
+  int fixture = 0;  // the fixture's number
+  int homeScore = 0, awayScore = 0;
+  std::string meetingFile;  // the finished meeting's meeting-file bytes
+  std::string report;       // its results report, as the report text
+  std::vector<RiderLine> riders;
+  bool operator==(const RacedFixture&) const = default;
+};
+
+// The whole season as plain data.
+struct SeasonState {
+  SeasonSetup setup;
+  std::string scriptText;            // the script's bytes as they were when the season was made
+  std::vector<TeamListTeam> squads;  // per team index: its riders and team-database averages
+  std::vector<Fixture> fixtures;     // in number order
+  std::vector<RacedFixture> raced;   // in the order they were raced
+};
+
+// ---- Making a season --------------------------------------------------------------------------
+
+struct NewSeasonResult {
+  std::optional<SeasonState> season;
+  std::string message;  // why the season could not be made, when it could not
+};
+
+// A season from its set-up, the script's bytes and the team database's bytes: the script must
+// load and be a meeting of two teams, the teams (two or more, each once) must be in the team
+// database as the programme editor lists them for the script, the start date must be a date and
+// the numbers in range. Its fixtures are made and none raced.
+NewSeasonResult NewSeason(const SeasonSetup& setup, std::string_view scriptBytes,
+                          std::string_view teamDatabaseBytes);
+
+// The fixtures of `teams` teams over `rounds` rounds by the circle method: each round every pair
+// meets once, the home side swapping from round to round; match days a week apart from
+// startDate ("dd/mm/yyyy"), with an odd number of teams one team resting each match day. Empty
+// when the date is not a date, teams < 2 or rounds < 1.
+std::vector<Fixture> MakeFixtures(int teams, int rounds, std::string_view startDate);
+
+// What is wrong with a season read back from where it was kept, or "" when it is sound: as many
+// squads as teams (two or more), fixtures numbered 1..F in order between two different teams
+// of the season in rounds from 1, each raced fixture a fixture of the season raced once, and
+// its riders' lines for its two teams with counts that can be. The functions below refuse an
+// unsound season with std::invalid_argument and this message.
+std::string SeasonFault(const SeasonState& season);
+
+// ---- What follows from the results ------------------------------------------------------------
+
+struct TableRow {
+  int position = 0;  // 1..teams
+  int team = 0;      // team index
+  std::string name;
+  int played = 0, won = 0, drawn = 0, lost = 0;
+  int pointsFor = 0, pointsAgainst = 0;  // race points
+  int difference = 0;                    // pointsFor - pointsAgainst
+  int bonus = 0;                         // aggregate bonus points
+  int points = 0;                        // league points: results' points plus bonus points
+  bool operator==(const TableRow&) const = default;
+};
+
+// The league table of the raced fixtures, in order: league points, race-point difference, race
+// points for, name.
+std::vector<TableRow> LeagueTable(const SeasonState& season);
+
+// A rider's season so far.
+struct RiderSeason {
+  int team = 0;  // team index
+  std::string name;
+  int meetings = 0, rides = 0, points = 0, bonus = 0;
+  int total = 0;   // points + bonus
+  double cma = 0;  // 4 x total / rides, to two decimals; 0 without rides
+  int fullMaximums = 0, paidMaximums = 0;
+  double average = 0;  // the average his next meeting uses, in the script's scale
+  bool operator==(const RiderSeason&) const = default;
+};
+
+// Every rider of every team: first the team's squad in its order, then anyone else who rode for
+// it, in the order they first rode; teams in team-index order.
+std::vector<RiderSeason> RiderSeasons(const SeasonState& season);
+
+// The squads with each rider's average for the team's next meeting on the team database's
+// 12-point scale: his database average until he has minRides rides, then his CMA held within the
+// averages the script allows.
+std::vector<TeamListTeam> SeasonSquads(const SeasonState& season);
+
+// The team database's bytes with the season's teams and their season averages.
+std::string SeasonTeamDatabase(const SeasonState& season);
+
+// ---- Racing -----------------------------------------------------------------------------------
+
+// The number of the first fixture not raced, in number order; 0 when all are raced.
+int NextFixture(const SeasonState& season);
+
+// The seed of fixture `number` of a season seeded with `seed`.
+uint64_t FixtureSeed(uint64_t seed, int number);
+
+// Fixture `number`'s meeting as Start Racing finds it: the script loaded into a new meeting with
+// the built-in settings, the home team as team 1 and the away team as team 2 picked from the
+// season squads, the fixture's date, the computer managing both teams. Throws
+// std::invalid_argument for a fixture the season does not have.
+MeetingState PrepareFixture(const SeasonState& season, int number);
+
+// Races fixture `number` with its seed to the end of the meeting and returns its record; the
+// season itself is not changed (the caller adds the record). The same season and fixture give
+// the same record every time.
+RacedFixture RaceFixture(const SeasonState& season, int number);
+
+// ---- Prediction -------------------------------------------------------------------------------
+
+struct SeasonPredictionOptions {
+  int64_t runs = 10000;
+  int threads = 0;  // 0: one per core
+  uint64_t seed = 0;
+};
+
+struct TeamOutlook {
+  int team = 0;  // team index
+  std::string name;
+  std::vector<double> positions;  // chance of finishing 1st, 2nd, ...; sums to 1
+  double meanPoints = 0;          // mean final league points
+  double title = 0;               // chance of 1st place
+  double topFour = 0;             // chance of a place in the first four
+};
+
+struct SeasonPrediction {
+  int64_t runs = 0;  // runs raced (fewer than asked when cancelled)
+  int threads = 0;
+  bool cancelled = false;
+  std::vector<TeamOutlook> teams;  // in team-index order
+};
+
+using SeasonPredictionProgress = std::function<void(int64_t done, int64_t total)>;
+
+// The fixtures not yet raced, raced options.runs times from the season as it stands (every
+// rider's average held where it stands now), each run's final table tallied. Run i has its own
+// random stream from the seed, so a seed gives the same figures on any number of threads.
+SeasonPrediction PredictSeason(const SeasonState& season, const SeasonPredictionOptions& options,
+                               const std::atomic<bool>* cancel = nullptr,
+                               const SeasonPredictionProgress& progress = {});
+
+}  // namespace tarvolo::season
