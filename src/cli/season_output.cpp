@@ -24,9 +24,12 @@ std::string CellText(const ListCell& cell) {
       return cell.text;
     case ListCell::Kind::Whole:
       return std::to_string(static_cast<long long>(cell.number));
-    case ListCell::Kind::TwoDecimals: {
+    case ListCell::Kind::TwoDecimals:
+    case ListCell::Kind::Share: {
+      const bool share = cell.kind == ListCell::Kind::Share;
       char buf[32];
-      std::snprintf(buf, sizeof buf, "%.2f", cell.number);
+      std::snprintf(buf, sizeof buf, share ? "%.1f%%" : "%.2f",
+                    share ? 100 * cell.number : cell.number);
       return buf;
     }
     case ListCell::Kind::Nothing:
@@ -127,6 +130,7 @@ std::string JsonList(const SeasonList& list) {
           json.Int(static_cast<long long>(cell.number));
           break;
         case ListCell::Kind::TwoDecimals:
+        case ListCell::Kind::Share:
           json.Number(cell.number);
           break;
         case ListCell::Kind::Nothing:

@@ -21,9 +21,10 @@ std::optional<ListFormat> FindListFormat(const std::string& name,
 inline const std::vector<ListFormat> kEveryListFormat = {ListFormat::Text, ListFormat::Json,
                                                          ListFormat::Csv, ListFormat::Html};
 
-// One value of a list: text, a whole number, a number with two decimals, or nothing yet.
+// One value of a list: text, a whole number, a number with two decimals, a share of 1 (shown
+// as a percentage), or nothing yet.
 struct ListCell {
-  enum class Kind { Text, Whole, TwoDecimals, Nothing };
+  enum class Kind { Text, Whole, TwoDecimals, Share, Nothing };
   Kind kind = Kind::Nothing;
   std::string text;
   double number = 0;
@@ -31,6 +32,7 @@ struct ListCell {
   static ListCell Text(std::string value) { return {Kind::Text, std::move(value), 0}; }
   static ListCell Whole(long long value) { return {Kind::Whole, {}, static_cast<double>(value)}; }
   static ListCell TwoDecimals(double value) { return {Kind::TwoDecimals, {}, value}; }
+  static ListCell Share(double value) { return {Kind::Share, {}, value}; }
   static ListCell Nothing() { return {}; }
 };
 

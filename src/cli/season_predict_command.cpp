@@ -2,7 +2,7 @@
 // tarvolo-cli season predict: the fixtures not yet raced, raced many times from the season as it
 // stands, and each team's chances of every final place.
 
-#include <cstdio>
+#include <algorithm>
 #include <ostream>
 
 #include "cli/cli.h"
@@ -19,28 +19,31 @@ constexpr int64_t kDefaultRuns = 10000;
 constexpr int64_t kMostRuns = 100'000'000;
 constexpr int kMostThreads = 1024;
 
-std::string Percent(double share) {
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%.1f%%", 100.0 * share);
-  return buf;
+// "1st", "2nd", "3rd", "4th" ... "11th", "21st".
+std::string Ordinal(size_t n) {
+  const size_t last = n % 10;
+  const char* suffix = (n % 100 >= 11 && n % 100 <= 13) || last == 0 || last > 3 ? "th"
+                       : last == 1                                               ? "st"
+                       : last == 2                                               ? "nd"
+                                                                                 : "rd";
+  return std::to_string(n) + suffix;
 }
 
-// Title, top four and mean points, then the chance of each place, in fixed-pitch columns.
+// Title, top four and mean points, then the chance of each place, in fixed-pitch columns; the
+// teams by their mean points, the likeliest champions first.
 std::string PredictionText(const season::SeasonPrediction& p, const season::SeasonState& s,
                            uint64_t seed) {
   std::vector<std::string> headings = {"Team", "Title", "Top 4", "Mean pts"};
-  for (size_t place = 1; place <= s.setup.teams.size(); ++place)
-    headings.push_back(std::to_string(place) + (place == 1   ? "st"
-                                                : place == 2 ? "nd"
-                                                : place == 3 ? "rd"
-                                                             : "th"));
+  for (size_t place = 1; place <= s.setup.teams.size(); ++place) headings.push_back(Ordinal(place));
   SeasonList list{"", s.setup.title, "teams", {}, {}};
   for (const std::string& heading : headings) list.columns.push_back({heading.c_str(), ""});
-  for (const season::TeamOutlook& t : p.teams) {
-    std::vector<ListCell> row = {ListCell::Text(t.name), ListCell::Text(Percent(t.title)),
-                                 ListCell::Text(Percent(t.topFour)),
-                                 ListCell::TwoDecimals(t.meanPoints)};
-    for (double chance : t.positions) row.push_back(ListCell::Text(Percent(chance)));
+  std::vector<season::TeamOutlook> teams = p.teams;
+  std::stable_sort(teams.begin(), teams.end(),
+                   [](const auto& a, const auto& b) { return a.meanPoints > b.meanPoints; });
+  for (const season::TeamOutlook& t : teams) {
+    std::vector<ListCell> row = {ListCell::Text(t.name), ListCell::Share(t.title),
+                                 ListCell::Share(t.topFour), ListCell::TwoDecimals(t.meanPoints)};
+    for (double chance : t.positions) row.push_back(ListCell::Share(chance));
     list.rows.push_back(std::move(row));
   }
   std::string out = std::to_string(p.runs) + " runs of the " +

@@ -154,6 +154,7 @@ void LoadSetup(SqliteDatabase& db, SeasonState& season) {
   setup.lossPoints = Small(row.Integer(8));
   setup.aggregateBonus = row.Integer(9) != 0;
   setup.minRides = Small(row.Integer(10));
+  Require(setup.rounds >= 1 && setup.minRides >= 0, "its rounds or rides are out of range");
   setup.homeAdvantage = row.Integer(11) != 0;
   const std::string seed = row.Text(12);
   const auto [end, ec] = std::from_chars(seed.data(), seed.data() + seed.size(), setup.seed);
@@ -209,6 +210,9 @@ void LoadRaced(SqliteDatabase& db, SeasonState& season) {
     raced.fixture = Small(results.Integer(0));
     Require(raced.fixture >= 1 && raced.fixture <= static_cast<int>(season.fixtures.size()),
             "a result is for a fixture it does not have");
+    for (const RacedFixture& earlier : season.raced)
+      Require(earlier.fixture != raced.fixture, "a fixture has two results");
+    const season::Fixture& fixture = season.fixtures[static_cast<size_t>(raced.fixture - 1)];
     raced.homeScore = Small(results.Integer(1));
     raced.awayScore = Small(results.Integer(2));
     raced.meetingFile = results.Text(3);
@@ -217,6 +221,8 @@ void LoadRaced(SqliteDatabase& db, SeasonState& season) {
     while (lines.Step()) {
       season::RiderLine r;
       r.team = TeamIndex(lines.Integer(0), season);
+      Require(r.team == fixture.home || r.team == fixture.away,
+              "a rider's line is for a team that was not in the fixture");
       r.slot = Small(lines.Integer(1));
       Require(r.slot >= 1 && r.slot <= 40, "a rider's slot is out of range");
       r.name = lines.Text(2);

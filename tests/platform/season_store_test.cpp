@@ -238,6 +238,8 @@ TEST_F(SeasonStoreTest, ASeasonWhoseRowsDoNotHangTogetherIsDamaged) {
       {"DELETE FROM team WHERE team = 1"},
       {"UPDATE squad_rider SET slot = 9 WHERE team = 0 AND slot = 7"},
       {"UPDATE rider_line SET slot = 41 WHERE line = 1"},
+      {"UPDATE rider_line SET team = 2 WHERE line = 1"},
+      {"UPDATE season SET rounds = 0"},
       {"DELETE FROM season"},
   };
   for (const auto& c : cases) {
