@@ -2,7 +2,7 @@
 #include "cli/season_output.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <charconv>
 #include <ostream>
 #include <utility>
 
@@ -18,20 +18,23 @@ const std::pair<const char*, ListFormat> kFormatNames[] = {{"text", ListFormat::
                                                            {"csv", ListFormat::Csv},
                                                            {"html", ListFormat::Html}};
 
+std::string Fixed(double value, int decimals) {
+  char buf[64];
+  const auto end = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, decimals);
+  return std::string(buf, end.ptr);
+}
+
 std::string CellText(const ListCell& cell) {
   switch (cell.kind) {
     case ListCell::Kind::Text:
       return cell.text;
     case ListCell::Kind::Whole:
       return std::to_string(static_cast<long long>(cell.number));
+    // A decimal point whatever the user's locale, so every format reads the same everywhere.
     case ListCell::Kind::TwoDecimals:
-    case ListCell::Kind::Share: {
-      const bool share = cell.kind == ListCell::Kind::Share;
-      char buf[32];
-      std::snprintf(buf, sizeof buf, share ? "%.1f%%" : "%.2f",
-                    share ? 100 * cell.number : cell.number);
-      return buf;
-    }
+      return Fixed(cell.number, 2);
+    case ListCell::Kind::Share:
+      return Fixed(100 * cell.number, 1) + "%";
     case ListCell::Kind::Nothing:
       return "";
   }

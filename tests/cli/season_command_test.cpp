@@ -208,6 +208,10 @@ TEST(SeasonCommand, ListsComeInEveryFormat) {
   const CliRun csv = Season({"table", path, "--format", "csv"});
   EXPECT_EQ(csv.out.rfind("Pos,Team,P,W,D,L,For,Agst,Diff,Bonus,Pts\r\n1,", 0), 0u) << csv.out;
   EXPECT_EQ(std::count(csv.out.begin(), csv.out.end(), '\n'), 5);
+  // Averages with a decimal point in any locale (a decimal comma would be a quoted field).
+  const CliRun riders = Season({"riders", path, "--format", "csv"});
+  EXPECT_NE(riders.out.find(".00,0,0,"), std::string::npos) << riders.out;
+  EXPECT_EQ(riders.out.find('"'), std::string::npos) << riders.out;
   const CliRun html = Season({"riders", path, "--format", "html"});
   EXPECT_NE(html.out.find("<th>CMA</th>"), std::string::npos) << html.out;
   EXPECT_NE(html.out.find("<td>ASHCOMBE ARROWS</td>"), std::string::npos);
