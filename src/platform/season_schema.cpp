@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/season_schema.h"
+
+#include <string>
+
+#include "platform/sqlite_database.h"
+
+namespace tarvolo::platform {
+namespace {
+
+// Version 1: the set-up, the squads as the team database gave them, the fixture list, and each
+// raced fixture's result with its meeting, report and riders' lines. Team numbers are the
+// places of the teams in the set-up (0-based).
+constexpr const char kLayout1[] = R"sql(
+CREATE TABLE season (
+  id INTEGER PRIMARY KEY CHECK (id = 1),
+  title TEXT NOT NULL,
+  script TEXT NOT NULL,
+  script_text BLOB NOT NULL,
+  team_file TEXT NOT NULL,
+  rounds INTEGER NOT NULL CHECK (rounds >= 1),
+  start_date TEXT NOT NULL,
+  win_points INTEGER NOT NULL,
+  draw_points INTEGER NOT NULL,
+  loss_points INTEGER NOT NULL,
+  aggregate_bonus INTEGER NOT NULL CHECK (aggregate_bonus IN (0, 1)),
+  min_rides INTEGER NOT NULL CHECK (min_rides >= 0),
+  home_advantage INTEGER NOT NULL CHECK (home_advantage IN (0, 1)),
+  seed TEXT NOT NULL
+);
+CREATE TABLE team (
+  team INTEGER PRIMARY KEY CHECK (team >= 0),
+  name TEXT NOT NULL UNIQUE
+);
+CREATE TABLE squad_rider (
+  team INTEGER NOT NULL REFERENCES team (team),
+  slot INTEGER NOT NULL CHECK (slot BETWEEN 1 AND 8),
+  name TEXT NOT NULL,
+  average REAL NOT NULL,
+  PRIMARY KEY (team, slot)
+);
+CREATE TABLE fixture (
+  number INTEGER PRIMARY KEY CHECK (number >= 1),
+  date TEXT NOT NULL,
+  round INTEGER NOT NULL,
+  home INTEGER NOT NULL REFERENCES team (team),
+  away INTEGER NOT NULL REFERENCES team (team),
+  CHECK (home <> away)
+);
+CREATE TABLE result (
+  fixture INTEGER PRIMARY KEY REFERENCES fixture (number),
+  raced_order INTEGER NOT NULL UNIQUE,
+  home_score INTEGER NOT NULL,
+  away_score INTEGER NOT NULL,
+  meeting BLOB NOT NULL,
+  report BLOB NOT NULL
+);
+CREATE TABLE rider_line (
+  fixture INTEGER NOT NULL REFERENCES result (fixture),
+  line INTEGER NOT NULL,
+  team INTEGER NOT NULL REFERENCES team (team),
+  slot INTEGER NOT NULL,
+  name TEXT NOT NULL,
+  rides INTEGER NOT NULL,
+  points INTEGER NOT NULL,
+  bonus INTEGER NOT NULL,
+  rides_won INTEGER NOT NULL,
+  PRIMARY KEY (fixture, line)
+);
+)sql";
+
+constexpr SchemaStep kSteps[] = {{kLayout1}};
+
+}  // namespace
+
+std::span<const SchemaStep> SeasonSchemaSteps() { return kSteps; }
+
+int SeasonSchemaVersion() { return static_cast<int>(std::size(kSteps)); }
+
+void ApplySchemaSteps(SqliteDatabase& db, std::span<const SchemaStep> steps, int fromVersion) {
+  for (size_t i = static_cast<size_t>(fromVersion); i < steps.size(); ++i) db.Execute(steps[i].sql);
+  // A pragma takes no bound parameter; the version is the program's own number.
+  db.Execute(("PRAGMA user_version = " + std::to_string(steps.size())).c_str());
+}
+
+}  // namespace tarvolo::platform

@@ -1,0 +1,402 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/season_store.h"
+
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <QFileInfo>
+#include <atomic>
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+#include <stdexcept>
+
+#include "files/disk_sync.h"
+#include "platform/season_schema.h"
+#include "platform/sqlite_database.h"
+
+namespace tarvolo::platform {
+namespace {
+
+using season::RacedFixture;
+using season::SeasonState;
+
+// A lock held by another program is waited for this long before the file counts as in use.
+constexpr int kBusyMilliseconds = 250;
+
+// A season file whose contents do not hang together.
+struct DamagedSeason : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+SeasonFileProblem ProblemOf(const SqliteError& e) {
+  if (e.Busy()) return SeasonFileProblem::InUse;
+  if (e.NotADatabase()) return SeasonFileProblem::NotASeason;
+  if (e.code() == SQLITE_CORRUPT) return SeasonFileProblem::Damaged;
+  return SeasonFileProblem::Failed;
+}
+
+void Require(bool holds, const char* what) {
+  if (!holds) throw DamagedSeason(what);
+}
+
+// The connection's settings for a season: foreign keys checked, every commit on the disk
+// before it counts.
+void PrepareConnection(SqliteDatabase& db) {
+  db.SetBusyTimeout(kBusyMilliseconds);
+  db.Execute("PRAGMA foreign_keys = ON");
+  db.Execute("PRAGMA synchronous = FULL");
+}
+
+// ---- Writing ------------------------------------------------------------------------------------
+
+void InsertSetup(SqliteDatabase& db, const SeasonState& season) {
+  const season::SeasonSetup& setup = season.setup;
+  SqliteStatement insert(db,
+                         "INSERT INTO season (id, title, script, script_text, team_file, rounds, "
+                         "start_date, win_points, draw_points, loss_points, aggregate_bonus, "
+                         "min_rides, home_advantage, seed) "
+                         "VALUES (1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+  insert.Bind(1, setup.title).Bind(2, setup.script).BindBlob(3, season.scriptText);
+  insert.Bind(4, setup.teamFile).Bind(5, int64_t{setup.rounds}).Bind(6, setup.startDate);
+  insert.Bind(7, int64_t{setup.winPoints}).Bind(8, int64_t{setup.drawPoints});
+  insert.Bind(9, int64_t{setup.lossPoints}).Bind(10, int64_t{setup.aggregateBonus});
+  insert.Bind(11, int64_t{setup.minRides}).Bind(12, int64_t{setup.homeAdvantage});
+  // Decimal text: a seed may exceed SQLite's largest (signed) integer.
+  insert.Bind(13, std::to_string(setup.seed));
+  insert.Step();
+}
+
+void InsertTeams(SqliteDatabase& db, const SeasonState& season) {
+  SqliteStatement team(db, "INSERT INTO team (team, name) VALUES (?, ?)");
+  SqliteStatement rider(db,
+                        "INSERT INTO squad_rider (team, slot, name, average) VALUES (?, ?, ?, ?)");
+  for (size_t t = 0; t < season.setup.teams.size(); ++t) {
+    team.Bind(1, static_cast<int64_t>(t)).Bind(2, season.setup.teams[t]);
+    team.Step();
+    team.Reset();
+    if (t >= season.squads.size()) continue;
+    const TeamListTeam& squad = season.squads[t];
+    for (int slot = 1; slot <= kTeamRiderSlots; ++slot) {
+      if (squad.RdrName[slot].empty() && squad.RdrAvge[slot] == 0) continue;
+      rider.Bind(1, static_cast<int64_t>(t)).Bind(2, int64_t{slot});
+      rider.Bind(3, squad.RdrName[slot]).Bind(4, double{squad.RdrAvge[slot]});
+      rider.Step();
+      rider.Reset();
+    }
+  }
+}
+
+void InsertFixtures(SqliteDatabase& db, const SeasonState& season) {
+  SqliteStatement insert(
+      db, "INSERT INTO fixture (number, date, round, home, away) VALUES (?, ?, ?, ?, ?)");
+  for (const season::Fixture& f : season.fixtures) {
+    insert.Bind(1, int64_t{f.number}).Bind(2, f.date).Bind(3, int64_t{f.round});
+    insert.Bind(4, int64_t{f.home}).Bind(5, int64_t{f.away});
+    insert.Step();
+    insert.Reset();
+  }
+}
+
+void InsertRaced(SqliteDatabase& db, const RacedFixture& raced, int order,
+                 const std::function<void()>& rowWritten) {
+  SqliteStatement result(db,
+                         "INSERT INTO result (fixture, raced_order, home_score, away_score, "
+                         "meeting, report) VALUES (?, ?, ?, ?, ?, ?)");
+  result.Bind(1, int64_t{raced.fixture}).Bind(2, int64_t{order});
+  result.Bind(3, int64_t{raced.homeScore}).Bind(4, int64_t{raced.awayScore});
+  result.BindBlob(5, raced.meetingFile).BindBlob(6, raced.report);
+  result.Step();
+  if (rowWritten) rowWritten();
+  SqliteStatement line(db,
+                       "INSERT INTO rider_line (fixture, line, team, slot, name, rides, points, "
+                       "bonus, rides_won) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
+  for (size_t i = 0; i < raced.riders.size(); ++i) {
+    const season::RiderLine& r = raced.riders[i];
+    line.Bind(1, int64_t{raced.fixture}).Bind(2, static_cast<int64_t>(i + 1));
+    line.Bind(3, int64_t{r.team}).Bind(4, int64_t{r.slot}).Bind(5, r.name);
+    line.Bind(6, int64_t{r.rides}).Bind(7, int64_t{r.points}).Bind(8, int64_t{r.bonus});
+    line.Bind(9, int64_t{r.ridesWon});
+    line.Step();
+    line.Reset();
+    if (rowWritten) rowWritten();
+  }
+}
+
+// ---- Reading ------------------------------------------------------------------------------------
+
+int Small(int64_t value) {
+  Require(value >= -1'000'000'000 && value <= 1'000'000'000, "a number is out of range");
+  return static_cast<int>(value);
+}
+
+int TeamIndex(int64_t value, const SeasonState& season) {
+  Require(value >= 0 && value < static_cast<int64_t>(season.setup.teams.size()),
+          "a team number is out of range");
+  return static_cast<int>(value);
+}
+
+void LoadSetup(SqliteDatabase& db, SeasonState& season) {
+  SqliteStatement row(db,
+                      "SELECT title, script, script_text, team_file, rounds, start_date, "
+                      "win_points, draw_points, loss_points, aggregate_bonus, min_rides, "
+                      "home_advantage, seed FROM season WHERE id = 1");
+  Require(row.Step(), "it has no set-up");
+  season::SeasonSetup& setup = season.setup;
+  setup.title = row.Text(0);
+  setup.script = row.Text(1);
+  season.scriptText = row.Text(2);
+  setup.teamFile = row.Text(3);
+  setup.rounds = Small(row.Integer(4));
+  setup.startDate = row.Text(5);
+  setup.winPoints = Small(row.Integer(6));
+  setup.drawPoints = Small(row.Integer(7));
+  setup.lossPoints = Small(row.Integer(8));
+  setup.aggregateBonus = row.Integer(9) != 0;
+  setup.minRides = Small(row.Integer(10));
+  Require(setup.rounds >= 1 && setup.minRides >= 0, "its rounds or rides are out of range");
+  setup.homeAdvantage = row.Integer(11) != 0;
+  const std::string seed = row.Text(12);
+  const auto [end, ec] = std::from_chars(seed.data(), seed.data() + seed.size(), setup.seed);
+  Require(!seed.empty() && ec == std::errc() && end == seed.data() + seed.size(),
+          "its seed is not a number");
+}
+
+void LoadTeams(SqliteDatabase& db, SeasonState& season) {
+  SqliteStatement teams(db, "SELECT team, name FROM team ORDER BY team");
+  while (teams.Step()) {
+    Require(teams.Integer(0) == static_cast<int64_t>(season.setup.teams.size()),
+            "its teams are not numbered in order");
+    season.setup.teams.push_back(teams.Text(1));
+  }
+  Require(season.setup.teams.size() >= 2, "it has fewer than two teams");
+  season.squads.assign(season.setup.teams.size(), TeamListTeam{});
+  for (size_t t = 0; t < season.squads.size(); ++t) season.squads[t].Name = season.setup.teams[t];
+  SqliteStatement riders(db, "SELECT team, slot, name, average FROM squad_rider");
+  while (riders.Step()) {
+    TeamListTeam& squad = season.squads[TeamIndex(riders.Integer(0), season)];
+    const int64_t slot = riders.Integer(1);
+    Require(slot >= 1 && slot <= kTeamRiderSlots, "a squad rider's slot is out of range");
+    squad.RdrName[slot] = riders.Text(2);
+    squad.RdrAvge[slot] = static_cast<float>(riders.Real(3));
+  }
+}
+
+void LoadFixtures(SqliteDatabase& db, SeasonState& season) {
+  SqliteStatement rows(db, "SELECT number, date, round, home, away FROM fixture ORDER BY number");
+  while (rows.Step()) {
+    season::Fixture f;
+    f.number = Small(rows.Integer(0));
+    Require(f.number == static_cast<int>(season.fixtures.size()) + 1,
+            "its fixtures are not numbered in order");
+    f.date = rows.Text(1);
+    f.round = Small(rows.Integer(2));
+    f.home = TeamIndex(rows.Integer(3), season);
+    f.away = TeamIndex(rows.Integer(4), season);
+    Require(f.home != f.away, "a fixture has a team against itself");
+    season.fixtures.push_back(std::move(f));
+  }
+}
+
+void LoadRaced(SqliteDatabase& db, SeasonState& season) {
+  SqliteStatement results(db,
+                          "SELECT fixture, home_score, away_score, meeting, report FROM result "
+                          "ORDER BY raced_order");
+  SqliteStatement lines(db,
+                        "SELECT team, slot, name, rides, points, bonus, rides_won FROM rider_line "
+                        "WHERE fixture = ? ORDER BY line");
+  while (results.Step()) {
+    RacedFixture raced;
+    raced.fixture = Small(results.Integer(0));
+    Require(raced.fixture >= 1 && raced.fixture <= static_cast<int>(season.fixtures.size()),
+            "a result is for a fixture it does not have");
+    for (const RacedFixture& earlier : season.raced)
+      Require(earlier.fixture != raced.fixture, "a fixture has two results");
+    const season::Fixture& fixture = season.fixtures[static_cast<size_t>(raced.fixture - 1)];
+    raced.homeScore = Small(results.Integer(1));
+    raced.awayScore = Small(results.Integer(2));
+    raced.meetingFile = results.Text(3);
+    raced.report = results.Text(4);
+    lines.Bind(1, int64_t{raced.fixture});
+    while (lines.Step()) {
+      season::RiderLine r;
+      r.team = TeamIndex(lines.Integer(0), season);
+      Require(r.team == fixture.home || r.team == fixture.away,
+              "a rider's line is for a team that was not in the fixture");
+      r.slot = Small(lines.Integer(1));
+      Require(r.slot >= 1 && r.slot <= 40, "a rider's slot is out of range");
+      r.name = lines.Text(2);
+      r.rides = Small(lines.Integer(3));
+      r.points = Small(lines.Integer(4));
+      r.bonus = Small(lines.Integer(5));
+      r.ridesWon = Small(lines.Integer(6));
+      Require(
+          r.rides >= 0 && r.points >= 0 && r.bonus >= 0 && r.ridesWon >= 0 && r.ridesWon <= r.rides,
+          "a rider's line has impossible figures");
+      raced.riders.push_back(std::move(r));
+    }
+    lines.Reset();
+    season.raced.push_back(std::move(raced));
+  }
+}
+
+SeasonState LoadSeason(SqliteDatabase& db) {
+  SeasonState season;
+  LoadSetup(db, season);
+  LoadTeams(db, season);
+  LoadFixtures(db, season);
+  LoadRaced(db, season);
+  return season;
+}
+
+// Checks the file's mark and layout before anything is written to it, then brings an older
+// layout up to date, inside the caller's transaction.
+SeasonFileProblem CheckLayout(SqliteDatabase& db) {
+  if (db.QueryInteger("PRAGMA application_id") != kSeasonApplicationId)
+    return SeasonFileProblem::NotASeason;
+  const int64_t version = db.QueryInteger("PRAGMA user_version");
+  if (version > SeasonSchemaVersion()) return SeasonFileProblem::NewerLayout;
+  if (version < 1) return SeasonFileProblem::Damaged;
+  if (version < SeasonSchemaVersion())
+    ApplySchemaSteps(db, SeasonSchemaSteps(), static_cast<int>(version));
+  return SeasonFileProblem::None;
+}
+
+std::string TemporaryPathBeside(const std::string& path) {
+  static std::atomic<int> counter{0};
+  const QFileInfo info(QString::fromStdString(path));
+  return info.absolutePath().toStdString() + "/." + info.fileName().toStdString() + ".new-" +
+         std::to_string(::getpid()) + "-" + std::to_string(++counter);
+}
+
+void RemoveTemporary(const std::string& temporary) {
+  ::unlink(temporary.c_str());
+  ::unlink((temporary + "-journal").c_str());
+}
+
+}  // namespace
+
+std::string SeasonFileMessage(SeasonFileProblem problem, const std::string& path,
+                              const std::string& detail) {
+  const std::string why = detail.empty() ? std::string() : ": " + detail;
+  switch (problem) {
+    case SeasonFileProblem::None:
+      return path;
+    case SeasonFileProblem::NotFound:
+      return path + ": no such season file";
+    case SeasonFileProblem::Exists:
+      return path + ": a file of that name is already there; it was left as it is";
+    case SeasonFileProblem::NotASeason:
+      return path + ": not a season file; it was left as it is";
+    case SeasonFileProblem::NewerLayout:
+      return path +
+             ": the season was saved by a newer version of the program; it was left as it is";
+    case SeasonFileProblem::Damaged:
+      return path + ": the season file is damaged" + why;
+    case SeasonFileProblem::InUse:
+      return path + ": the season is in use by another program; try again when it is closed";
+    case SeasonFileProblem::Failed:
+      return path + ": the season file cannot be used" + why;
+  }
+  return path;
+}
+
+SeasonStore::SeasonStore(std::string path, std::unique_ptr<SqliteDatabase> db,
+                         season::SeasonState season)
+    : path_(std::move(path)), db_(std::move(db)), season_(std::move(season)) {}
+
+SeasonStore::~SeasonStore() = default;
+
+SeasonStore::Opened SeasonStore::Open(const std::string& path, Access access) {
+  const QFileInfo info(QString::fromStdString(path));
+  if (!info.exists())
+    return {nullptr, SeasonFileProblem::NotFound,
+            SeasonFileMessage(SeasonFileProblem::NotFound, path)};
+  if (!info.isFile())
+    return {nullptr, SeasonFileProblem::NotASeason,
+            SeasonFileMessage(SeasonFileProblem::NotASeason, path)};
+  auto refused = [&path](SeasonFileProblem problem, const std::string& detail = {}) {
+    return Opened{nullptr, problem, SeasonFileMessage(problem, path, detail)};
+  };
+  try {
+    auto db = std::make_unique<SqliteDatabase>(path, SqliteDatabase::Mode::ReadWrite);
+    PrepareConnection(*db);
+    // A writer keeps every lock it takes until it closes, starting with the exclusive one
+    // here, so no second program writes (or reads half of a write) while it has the season.
+    if (access == Access::Write) db->Execute("PRAGMA locking_mode = EXCLUSIVE");
+    SqliteTransaction transaction(*db,
+                                  access == Access::Write ? "BEGIN EXCLUSIVE" : "BEGIN DEFERRED");
+    if (const SeasonFileProblem problem = CheckLayout(*db); problem != SeasonFileProblem::None)
+      return refused(problem);
+    SeasonState season = LoadSeason(*db);
+    transaction.Commit();
+    if (access == Access::Read) db.reset();
+    return {std::unique_ptr<SeasonStore>(new SeasonStore(path, std::move(db), std::move(season))),
+            SeasonFileProblem::None,
+            {}};
+  } catch (const SqliteError& e) {
+    return refused(ProblemOf(e), e.what());
+  } catch (const DamagedSeason& e) {
+    return refused(SeasonFileProblem::Damaged, e.what());
+  }
+}
+
+SeasonStore::Opened SeasonStore::Create(const std::string& path, const SeasonState& season) {
+  if (QFileInfo::exists(QString::fromStdString(path)))
+    return {nullptr, SeasonFileProblem::Exists, SeasonFileMessage(SeasonFileProblem::Exists, path)};
+  // Made under a temporary name and linked into place whole, so no half-made season is ever
+  // seen under its own name, and a file that appeared there meanwhile is not replaced.
+  const std::string temporary = TemporaryPathBeside(path);
+  try {
+    {
+      SqliteDatabase db(temporary, SqliteDatabase::Mode::ReadWriteCreate);
+      PrepareConnection(db);
+      SqliteTransaction transaction(db);
+      db.Execute(("PRAGMA application_id = " + std::to_string(kSeasonApplicationId)).c_str());
+      ApplySchemaSteps(db, SeasonSchemaSteps(), 0);
+      InsertSetup(db, season);
+      InsertTeams(db, season);
+      InsertFixtures(db, season);
+      for (size_t i = 0; i < season.raced.size(); ++i)
+        InsertRaced(db, season.raced[i], static_cast<int>(i + 1), {});
+      transaction.Commit();
+    }
+    if (::link(temporary.c_str(), path.c_str()) != 0) {
+      const int error = errno;
+      RemoveTemporary(temporary);
+      const SeasonFileProblem problem =
+          error == EEXIST ? SeasonFileProblem::Exists : SeasonFileProblem::Failed;
+      return {nullptr, problem, SeasonFileMessage(problem, path, std::strerror(error))};
+    }
+    RemoveTemporary(temporary);
+    SyncFolderToDisk(QFileInfo(QString::fromStdString(path)).absolutePath().toStdString());
+  } catch (const SqliteError& e) {
+    RemoveTemporary(temporary);
+    return {nullptr, SeasonFileProblem::Failed,
+            SeasonFileMessage(SeasonFileProblem::Failed, path, e.what())};
+  }
+  return Open(path, Access::Write);
+}
+
+void SeasonStore::Record(const RacedFixture& raced) {
+  if (db_ == nullptr) throw std::runtime_error(path_ + ": the season is open only for reading");
+  const bool known =
+      raced.fixture >= 1 && raced.fixture <= static_cast<int>(season_.fixtures.size());
+  bool already = false;
+  for (const RacedFixture& r : season_.raced) already = already || r.fixture == raced.fixture;
+  if (!known || already) {
+    throw std::runtime_error(path_ + ": fixture " + std::to_string(raced.fixture) +
+                             (known ? " is already raced" : " is not in the season"));
+  }
+  try {
+    SqliteTransaction transaction(*db_);
+    InsertRaced(*db_, raced, static_cast<int>(season_.raced.size() + 1), rowWritten_);
+    transaction.Commit();
+  } catch (const SqliteError& e) {
+    throw std::runtime_error(path_ + ": fixture " + std::to_string(raced.fixture) +
+                             " was not recorded: " + e.what());
+  }
+  season_.raced.push_back(raced);
+}
+
+}  // namespace tarvolo::platform
