@@ -7,6 +7,7 @@
 
 #include "cli/cli.h"
 #include "cli/meeting_runner.h"
+#include "cli/messages.h"
 #include "config/start_racing.h"
 #include "engine/engine.h"
 #include "engine/headless_host.h"
@@ -30,9 +31,18 @@ std::string Hex(uint64_t value) {
 
 }  // namespace
 
+const CommandSpec& BenchCommandSpec() {
+  static const CommandSpec spec{
+      "bench", "", "Races the shipped competitions: heats, checksums, time.", {}, ""};
+  return spec;
+}
+
 int BenchCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  if (!args.empty()) {
-    err << "usage: tarvolo-cli bench\n";
+  const CommandSpec& spec = BenchCommandSpec();
+  const std::optional<CommandArgs> parsed = ParseCommandArgs(args, spec, err);
+  if (!parsed) return kExitUsage;
+  if (!parsed->positional.empty()) {
+    UsageError(err, spec, "bench takes no file");
     return kExitUsage;
   }
   using Clock = std::chrono::steady_clock;
@@ -43,7 +53,7 @@ int BenchCommand(const std::vector<std::string>& args, std::ostream& out, std::o
     std::string message;
     const MeetingState prepared = WorkloadProgramme(FindProgramFile(script, "Scripts"), &message);
     if (!message.empty()) {
-      err << script << ": " << message << "\n";
+      FileMessage(err, script, message);
       return kExitFailure;
     }
     MeetingState s = prepared;

@@ -21,4 +21,9 @@ std::map<std::string, CommandFn> RegisteredCommands() {
   return commands;
 }
 
+std::vector<const CommandSpec*> CommandSpecs() {
+  return {&CheckCommandSpec(), &RunCommandSpec(), &ReportCommandSpec(), &PredictCommandSpec(),
+          &BenchCommandSpec()};
+}
+
 }  // namespace tarvolo::cli

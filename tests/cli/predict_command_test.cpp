@@ -90,7 +90,10 @@ TEST(PredictCommand, BadOptionsAndRefusedProgrammesAreUsageErrors) {
            {{"predict", script, "--programme", programme, "--runs", "ten"}, "--runs takes"},
            {{"predict", script, "--programme", programme, "--threads", "0"}, "--threads takes"},
            {{"predict", script, "--programme", programme, "--seed", "-1"}, "--seed takes"},
-           {{"predict", script, "--programme", programme, "--format", "csv"}, "unknown option"},
+           {{"predict", script, "--programme", programme, "--format", "html"}, "unknown format"},
+           {{"predict", script, "--programme", programme, "--laps", "3"}, "unknown option"},
+           {{"predict", script, "--programme", programme, "--format=csv", "--table", "heats"},
+            "unknown table \"heats\" (riders, teams)"},
            {{"predict", script, "--programme", refused}, "refused.txt:2: "},
        }) {
     const CliRun run = RunCli(c.args);

@@ -133,7 +133,8 @@ TEST(RunCommand, ARefusedProgrammeLineGivesItsNumberAndReason) {
     const CliRun run = RunCli({"run", c.script, "--programme", programme, "--seed", "1"});
     EXPECT_EQ(run.exitCode, 2) << c.line;
     EXPECT_EQ(run.out, "") << c.line;
-    EXPECT_EQ(run.err.rfind(programme + ":3: ", 0), 0u) << c.line << "\n" << run.err;
+    EXPECT_EQ(run.err.rfind("tarvolo-cli: " + programme + ":3: ", 0), 0u) << c.line << "\n"
+                                                                          << run.err;
     EXPECT_NE(run.err.find(c.reason), std::string::npos) << c.line << "\n" << run.err;
   }
 }
@@ -174,14 +175,15 @@ TEST(RunCommand, AMeetingThatRacesNoHeatIsAFailureThatSaysWhy) {
   script += "Heat 1: A1, B1, A2, B2\r\n";
   const std::string programme =
       WriteTemp("far.txt", "date=12/10/1998\nrider.A1=Ann Able,9\nrider.B1=Bo Birch,8\n");
-  const CliRun run =
-      RunCli({"run", WriteTemp("far.cfg", script), "--programme", programme, "--seed", "1"});
+  const std::string far = WriteTemp("far.cfg", script);
+  const CliRun run = RunCli({"run", far, "--programme", programme, "--seed", "1"});
   EXPECT_EQ(run.exitCode, 2);
   EXPECT_EQ(run.out, "");
-  EXPECT_EQ(run.err,
-            "tarvolo-cli run: the script has 32768 lines and a meeting reaches only the first "
-            "32767; the lines after them were never run\n"
-            "tarvolo-cli run: the meeting raced no heat\n");
+  EXPECT_EQ(run.err, "tarvolo-cli: " + far +
+                         ": the script has 32768 lines and a meeting reaches only the first "
+                         "32767; the lines after them were never run\n"
+                         "tarvolo-cli: " +
+                         far + ": the meeting raced no heat\n");
 }
 
 TEST(RunCommand, ASaveThatFailsIsAFailureAndLeavesNoFile) {
@@ -250,7 +252,9 @@ TEST(RunCommand, TheSupportProgrammeRunsWithTheFilesSupportRiders) {
   const CliRun bad = RunCli({"run", script, "--programme", refused, "--seed", "3"});
   EXPECT_EQ(bad.exitCode, 2);
   EXPECT_EQ(bad.out, "");
-  EXPECT_EQ(bad.err.rfind(refused + ":13: support.2: the average \"13\" is refused", 0), 0u)
+  EXPECT_EQ(
+      bad.err.rfind("tarvolo-cli: " + refused + ":13: support.2: the average \"13\" is refused", 0),
+      0u)
       << bad.err;
 }
 
