@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -80,13 +81,24 @@ TEST(RunCommand, TheSameSeedGivesTheSameReportByteForByte) {
   EXPECT_TRUE(AllLinesEndCrLf(unseeded.out));
 }
 
-TEST(RunCommand, JsonIsTheWholeStateUnderItsOwnNames) {
-  const CliRun run = RunLeague({"--seed", "5", "--format", "json"});
+TEST(RunCommand, JsonIsTheWholeMeetingUnderItsOwnNames) {
+  // The user's settings shape a new meeting but are no part of the JSON of it.
+  const std::filesystem::path config = TempPath("json_config");
+  std::filesystem::create_directories(config);
+  std::ofstream(config / "registry.ini", std::ios::binary)
+      << "[Software\\Tarvolo]\nTeamFile=Private.tdb\n[Software\\Tarvolo\\MainWindow]\nLeft=1234\n";
+  std::vector<std::string> args = {"run",         ShippedScript("League.cfg"),
+                                   "--programme", LeagueProgramme(),
+                                   "--seed",      "5",
+                                   "--format",    "json"};
+  const CliRun run = RunCli(args, "TARVOLO_CONFIG_DIR='" + config.string() + "'");
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(run.out.back(), '\n');
   const std::string checked = Python(R"(
 import json, sys
 s = json.load(sys.stdin)
+assert s["format"] == "tarvolo-meeting" and s["version"] == 1
+assert not [k for k in s if k.startswith(("Def", "Win", "Startup")) or k in ("TeamFile", "DecimalSep", "NumCompetitions")]
 assert s["CompName"] == "League Match" and s["NumTeams"] == 2 and s["NumRiders"] == 8
 assert len(s["RiderName"]) == 41 and s["RiderName"][0] == "" and s["RiderName"][1] == "Ari Ash"
 assert s["RiderName"][16] == "Ole Orme" and s["GroupTitle"][2] == "BRANTWICK BADGERS"
@@ -109,6 +121,7 @@ print("ok")
 )",
                                      run.out);
   EXPECT_EQ(checked, "ok\n");
+  EXPECT_EQ(run.out.find("Private.tdb"), std::string::npos);
 }
 
 TEST(RunCommand, ARefusedProgrammeLineGivesItsNumberAndReason) {
