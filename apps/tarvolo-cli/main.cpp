@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QCoreApplication>
-#include <iostream>
 #include <string>
 #include <vector>
 
-#include "cli/cli.h"
+#include "cli/standard_streams.h"
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   std::vector<std::string> args(argv + 1, argv + argc);
-  return tarvolo::cli::Run(args, std::cout, std::cerr);
+  return tarvolo::cli::RunOnStandardStreams(args);
 }

@@ -6,10 +6,13 @@
 #include <ostream>
 
 #include "cli/cli.h"
+#include "cli/format_option.h"
 #include "cli/meeting_runner.h"
+#include "cli/messages.h"
 #include "config/start_racing.h"
 #include "engine/engine.h"
 #include "engine/headless_host.h"
+#include "files/json_writer.h"
 #include "results/bench_workload.h"
 #include "results/prediction.h"
 
@@ -28,22 +31,81 @@ std::string Hex(uint64_t value) {
   return buf;
 }
 
+// One competition's (or, for "all", every competition's) racing.
+struct BenchRow {
+  std::string name;
+  int meetings = 0;
+  int64_t heats = 0;
+  uint64_t checksum = 0;
+};
+
+std::string BenchLine(const BenchRow& row) {
+  char line[160];
+  std::snprintf(line, sizeof line, "%-16s %6d meetings %8lld heats  checksum %s\n",
+                row.name.c_str(), row.meetings, static_cast<long long>(row.heats),
+                Hex(row.checksum).c_str());
+  return line;
+}
+
+void WriteBenchRow(JsonWriter& json, const BenchRow& row) {
+  json.BeginObject();
+  json.Key("script").String(row.name);
+  json.Key("meetings").Int(row.meetings);
+  json.Key("heats").Int(row.heats);
+  json.Key("checksum").String(Hex(row.checksum));
+  json.EndObject();
+}
+
+std::string BenchJson(const std::vector<BenchRow>& rows, const BenchRow& all, double seconds) {
+  JsonWriter json;
+  json.BeginObject();
+  json.Key("format").String("tarvolo-bench");
+  json.Key("version").Int(1);
+  json.Key("competitions").BeginArray();
+  for (const BenchRow& row : rows) WriteBenchRow(json, row);
+  json.EndArray();
+  json.Key("all");
+  WriteBenchRow(json, all);
+  json.Key("seconds").Number(seconds);
+  json.EndObject();
+  return json.Text() + "\n";
+}
+
 }  // namespace
 
+const CommandSpec& BenchCommandSpec() {
+  static const CommandSpec spec{"bench",
+                                "",
+                                "Races the shipped competitions: heats, checksums, time.",
+                                {
+                                    {"format", "text|json", "lines to read, or one JSON object"},
+                                    {"json", "", "the same as --format json", false, "format=json"},
+                                },
+                                ""};
+  return spec;
+}
+
 int BenchCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  if (!args.empty()) {
-    err << "usage: tarvolo-cli bench\n";
+  const CommandSpec& spec = BenchCommandSpec();
+  const std::optional<CommandArgs> parsed = ParseCommandArgs(args, spec, err);
+  if (!parsed) return kExitUsage;
+  if (!parsed->positional.empty()) {
+    UsageError(err, spec, "bench takes no file");
     return kExitUsage;
   }
+  const std::optional<ExportFormat> format =
+      FormatOption(*parsed, {ExportFormat::Text, ExportFormat::Json}, err);
+  if (!format) return kExitUsage;
+  const bool text = *format == ExportFormat::Text;
   using Clock = std::chrono::steady_clock;
   Clock::duration racing{};
-  int64_t allHeats = 0;
-  uint64_t all = MeetingChecksum(MeetingState{});
+  std::vector<BenchRow> rows;
+  BenchRow all{"all", 0, 0, MeetingChecksum(MeetingState{})};
   for (const char* script : kScripts) {
     std::string message;
     const MeetingState prepared = WorkloadProgramme(FindProgramFile(script, "Scripts"), &message);
     if (!message.empty()) {
-      err << script << ": " << message << "\n";
+      FileMessage(err, script, message);
       return kExitFailure;
     }
     MeetingState s = prepared;
@@ -51,34 +113,33 @@ int BenchCommand(const std::vector<std::string>& args, std::ostream& out, std::o
     Random random;
     Engine engine(s, host, random);
     engine.SetReportEnabled(false);
-    int64_t heats = 0;
-    uint64_t checksum = MeetingChecksum(MeetingState{});
+    BenchRow row{script, kMeetings, 0, MeetingChecksum(MeetingState{})};
     for (int i = 0; i < kMeetings; ++i) {
       const Clock::time_point start = Clock::now();
       s = prepared;
       random.Seed(RunSeed(kSeed, i));
       StartRacing(engine);
       racing += Clock::now() - start;
-      heats += s.HeatNo;
-      checksum = MeetingChecksum(s, checksum);
+      row.heats += s.HeatNo;
+      row.checksum = MeetingChecksum(s, row.checksum);
     }
-    char line[160];
-    std::snprintf(line, sizeof line, "%-16s %6d meetings %8lld heats  checksum %s\n", script,
-                  kMeetings, static_cast<long long>(heats), Hex(checksum).c_str());
-    out << line;
-    allHeats += heats;
-    all = MeetingChecksum(s, all ^ checksum);
+    // Each competition's line as soon as it is raced.
+    if (text) out << BenchLine(row);
+    all.meetings += row.meetings;
+    all.heats += row.heats;
+    all.checksum = MeetingChecksum(s, all.checksum ^ row.checksum);
+    rows.push_back(row);
   }
   const double seconds = std::chrono::duration<double>(racing).count();
-  char line[200];
-  std::snprintf(line, sizeof line,
-                "all              %6d meetings %8lld heats  checksum %s\n"
-                "time %.3f s racing (%.0f heats/s, %.2f us a meeting)\n",
-                kMeetings * static_cast<int>(std::size(kScripts)), static_cast<long long>(allHeats),
-                Hex(all).c_str(), seconds,
-                seconds > 0 ? static_cast<double>(allHeats) / seconds : 0.0,
-                1e6 * seconds / (kMeetings * static_cast<double>(std::size(kScripts))));
-  out << line;
+  if (!text) {
+    out << BenchJson(rows, all, seconds);
+    return kExitOk;
+  }
+  char line[120];
+  std::snprintf(line, sizeof line, "time %.3f s racing (%.0f heats/s, %.2f us a meeting)\n",
+                seconds, seconds > 0 ? static_cast<double>(all.heats) / seconds : 0.0,
+                1e6 * seconds / all.meetings);
+  out << BenchLine(all) << line;
   return kExitOk;
 }
 

@@ -8,8 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "cli/command_args.h"
+
 namespace tarvolo::cli {
 
+const CommandSpec& BenchCommandSpec();
 int BenchCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 }  // namespace tarvolo::cli

@@ -4,7 +4,9 @@
 #include <ostream>
 
 #include "cli/cli.h"
+#include "cli/format_option.h"
 #include "cli/meeting_runner.h"
+#include "cli/messages.h"
 #include "config/new_meeting_reset.h"
 #include "engine/reserve_use.h"
 #include "engine/ride_codes.h"
@@ -15,7 +17,8 @@ namespace tarvolo::cli {
 
 namespace {
 
-const char kCheckUsage[] = "usage: tarvolo-cli check SCRIPT.cfg [--json]\n";
+constexpr const char* kCheckJsonFormat = "tarvolo-competition";
+constexpr int kCheckJsonVersion = 1;
 
 std::string Letter(int group) { return std::string(1, static_cast<char>('A' + group - 1)); }
 
@@ -142,24 +145,33 @@ void WriteWarningsJson(JsonWriter& json, const std::vector<ScriptWarning>& warni
   json.EndArray();
 }
 
+const CommandSpec& CheckCommandSpec() {
+  static const CommandSpec spec{
+      "check",
+      "SCRIPT.cfg",
+      "Shows the rules a competition script sets, and its warnings.",
+      {
+          {"format", "text|json", "the rules as text, or as one JSON object"},
+          {"json", "", "the same as --format json", false, "format=json"},
+          {"strict", "", "a script with warnings fails (exit status 1)"},
+      },
+      "Exit status: 0 the script loads (with --strict: and has no warnings), 1 it\n"
+      "has warnings and --strict is given, 2 it does not load or bad usage.\n"};
+  return spec;
+}
+
 int CheckCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                  const NewMeetingDefaults& defaults) {
-  std::string script;
-  bool asJson = false;
-  for (const std::string& arg : args) {
-    if (arg == "--json") {
-      asJson = true;
-    } else if (arg.rfind("--", 0) == 0 || !script.empty()) {
-      err << "tarvolo-cli check: unexpected argument \"" << arg << "\"\n" << kCheckUsage;
-      return kExitUsage;
-    } else {
-      script = arg;
-    }
-  }
-  if (script.empty()) {
-    err << kCheckUsage;
+  const CommandSpec& spec = CheckCommandSpec();
+  const std::optional<CommandArgs> parsed = ParseCommandArgs(args, spec, err);
+  if (!parsed) return kExitUsage;
+  if (parsed->positional.size() != 1) {
+    UsageError(err, spec, "check takes one script");
     return kExitUsage;
   }
+  const std::optional<ExportFormat> format =
+      FormatOption(*parsed, {ExportFormat::Text, ExportFormat::Json}, err);
+  if (!format) return kExitUsage;
 
   MeetingState s;
   s.DefMaxAvge = defaults.DefMaxAvge;
@@ -167,18 +179,17 @@ int CheckCommand(const std::vector<std::string>& args, std::ostream& out, std::o
   s.DefStartGrid = defaults.DefStartGrid;
   s.DefHomeAdv = defaults.DefHomeAdv;
   ResetForNewMeeting(s);
-  const std::string path = FindProgramFile(script, "Scripts");
+  const std::string path = FindProgramFile(parsed->positional[0], "Scripts");
   const LoadResult result = LoadCompetition(s, path);
   if (!result.ok) {
-    err << result.message << "\n";
-    for (const ScriptWarning& w : result.warnings) {
-      err << (w.line > 0 ? "line " + IntText(w.line) + ": " : "") << w.message << "\n";
-    }
+    ReportScriptNotLoaded(err, path, result);
     return kExitUsage;
   }
-  if (asJson) {
+  if (*format == ExportFormat::Json) {
     JsonWriter json;
     json.BeginObject();
+    json.Key("format").String(kCheckJsonFormat);
+    json.Key("version").Int(kCheckJsonVersion);
     WriteCompetitionJson(json, s);
     json.Key("warnings");
     WriteWarningsJson(json, result.warnings);
@@ -187,6 +198,12 @@ int CheckCommand(const std::vector<std::string>& args, std::ostream& out, std::o
   } else {
     PrintRules(out, s, path);
     PrintWarnings(out, result.warnings);
+  }
+  if (HasOption(*parsed, "strict") && !result.warnings.empty()) {
+    FileMessage(err, path,
+                "the script has " + std::to_string(result.warnings.size()) +
+                    (result.warnings.size() == 1 ? " warning" : " warnings") + " (--strict)");
+    return kExitFailure;
   }
   return kExitOk;
 }

@@ -1,16 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// tarvolo-cli check SCRIPT.cfg [--json]: loads a competition script into a new meeting and shows
-// the rules it sets and every warning for its author.
+// tarvolo-cli check SCRIPT.cfg [--format text|json] [--strict]: loads a competition script into
+// a new meeting and shows the rules it sets and every warning for its author; with --strict a
+// script with warnings fails.
 
 #include <cstdint>
 #include <iosfwd>
 #include <string>
 #include <vector>
 
-#include "files/json_writer.h"
+#include "cli/command_args.h"
 #include "config/script_loader.h"
 #include "engine/meeting_state.h"
+#include "files/json_writer.h"
 
 namespace tarvolo::cli {
 
@@ -22,6 +24,7 @@ struct NewMeetingDefaults {
   int16_t DefHomeAdv = 0;
 };
 
+const CommandSpec& CheckCommandSpec();
 int CheckCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                  const NewMeetingDefaults& defaults = {});
 

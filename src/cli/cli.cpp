@@ -2,52 +2,118 @@
 #include "cli/cli.h"
 
 #include <exception>
-#include <functional>
-#include <map>
 #include <ostream>
 
+#include "cli/command_args.h"
 #include "cli/commands.h"
 
 namespace tarvolo::cli {
 
 namespace {
 
-const char kUsage[] =
-    "usage:\n"
-    "  tarvolo-cli check SCRIPT.cfg [--json]\n"
-    "  tarvolo-cli run SCRIPT.cfg --programme FILE [--teams FILE.tdb] [--seed N] [--save OUT.mtg]\n"
-    "                  [--format text|json|csv|html]\n"
-    "  tarvolo-cli report MEETING.mtg [--format text|json|csv|html]\n"
-    "  tarvolo-cli predict SCRIPT.cfg --programme FILE [--teams FILE.tdb] [--runs N] [--threads "
-    "T]\n"
-    "                  [--seed N] [--json]\n"
-    "  tarvolo-cli season new SEASON.tsn --script League.cfg --team NAME --team NAME ...\n"
-    "                  [--teams FILE.tdb] [--rounds N] [--start DD/MM/YYYY] [--points W,D,L]\n"
-    "                  [--aggregate-bonus] [--min-rides N] [--title TEXT] [--seed N]\n"
-    "  tarvolo-cli season play SEASON.tsn [--fixtures N | --all]\n"
-    "  tarvolo-cli season table|fixtures|riders SEASON.tsn [--format text|json|csv|html]\n"
-    "  tarvolo-cli season meeting SEASON.tsn FIXTURE [--format text|json|csv|html]\n"
-    "  tarvolo-cli season predict SEASON.tsn [--runs N] [--threads T] [--seed N]\n"
-    "                  [--format text|json]\n"
-    "  tarvolo-cli season averages SEASON.tsn --teams OUT.tdb\n"
-    "  tarvolo-cli bench\n";
+const char kProgramUsage[] =
+    "usage: tarvolo-cli COMMAND [FILE] [OPTION]...\n"
+    "       tarvolo-cli help [COMMAND]\n"
+    "       tarvolo-cli --version\n";
+
+const char kConventions[] =
+    "An option's value follows it (--seed 7) or is joined to it with = (--seed=7);\n"
+    "-- ends the options. A programme file or a meeting file named - is read from\n"
+    "standard input.\n";
+
+const char kExitStatus[] =
+    "Exit status:\n"
+    "  0  success\n"
+    "  1  anything else: a file or standard output that could not be written,\n"
+    "     check --strict on a script with warnings\n"
+    "  2  bad usage or bad input (a file that does not load); the message is on\n"
+    "     standard error\n";
+
+const CommandSpec* SpecNamed(const std::string& name) {
+  for (const CommandSpec* spec : CommandSpecs())
+    if (spec->name == name) return spec;
+  return nullptr;
+}
+
+std::string CommandNames() {
+  std::string names;
+  for (const CommandSpec* spec : CommandSpecs()) {
+    if (!names.empty()) names += ", ";
+    names += spec->name;
+  }
+  return names;
+}
+
+bool AsksForHelp(const std::vector<std::string>& args) {
+  for (const std::string& arg : args) {
+    if (arg == "--") return false;  // the rest are file names
+    if (arg == "--help" || arg == "-h") return true;
+  }
+  return false;
+}
+
+int BadUsage(std::ostream& err, const std::string& what) {
+  err << "tarvolo-cli: " << what << "\n"
+      << "tarvolo-cli: the commands are " << CommandNames() << "\n"
+      << "tarvolo-cli: usage: tarvolo-cli COMMAND ...; tarvolo-cli --help shows them all\n";
+  return kExitUsage;
+}
 
 }  // namespace
 
-int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  using Command = std::function<int(const std::vector<std::string>&, std::ostream&, std::ostream&)>;
-  const std::map<std::string, Command> commands = RegisteredCommands();
-  if (args.empty() || args[0] == "--help" || args[0] == "-h") {
-    (args.empty() ? err : out) << kUsage;
-    return args.empty() ? kExitUsage : kExitOk;
+std::string VersionLine() {
+  return "tarvolo-cli " + std::to_string(TARVOLO_VERSION_MAJOR) + "." +
+         std::to_string(TARVOLO_VERSION_MINOR) + "." + std::to_string(TARVOLO_VERSION_PATCH);
+}
+
+std::string ProgramHelp() {
+  std::string text = kProgramUsage;
+  text.append("\nRuns, checks and predicts speedway meetings without a window.\n\nCommands:\n");
+  for (const CommandSpec* spec : CommandSpecs()) {
+    std::string name = "  " + std::string(spec->name);
+    name.resize(12, ' ');
+    const std::string_view summary = spec->summary;
+    text.append(name).append(summary.substr(0, summary.find('\n'))).append("\n");
   }
-  const auto it = commands.find(args[0]);
-  if (it == commands.end()) {
-    err << "tarvolo-cli: unknown command \"" << args[0] << "\"\n" << kUsage;
-    return kExitUsage;
+  text.append("\n").append(kConventions);
+  for (const CommandSpec* spec : CommandSpecs()) text.append("\n").append(CommandHelp(*spec));
+  text.append("\n").append(kExitStatus);
+  return text;
+}
+
+int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  if (args.empty()) return BadUsage(err, "no command given");
+  const std::string& first = args[0];
+  if (first == "--version" && args.size() == 1) {
+    out << VersionLine() << "\n";
+    return kExitOk;
+  }
+  if ((first == "--help" || first == "-h" || first == "help") && args.size() == 1) {
+    out << ProgramHelp();
+    return kExitOk;
+  }
+  const std::map<std::string, CommandFn> commands = RegisteredCommands();
+  if (first == "help") {
+    const CommandSpec* spec = args.size() >= 2 ? SpecNamed(args[1]) : nullptr;
+    // "help season play": a command of subcommands helps with each of them itself.
+    if (spec != nullptr && spec->ownHelp && args.size() == 3)
+      return commands.at(args[1])({args[2], "--help"}, out, err);
+    if (spec == nullptr || args.size() != 2)
+      return BadUsage(err, args.size() == 2 ? "no command \"" + args[1] + "\" to help with"
+                                            : "help takes one command");
+    out << CommandHelp(*spec);
+    return kExitOk;
+  }
+  const auto it = commands.find(first);
+  if (it == commands.end()) return BadUsage(err, "unknown command \"" + first + "\"");
+  const std::vector<std::string> rest(args.begin() + 1, args.end());
+  if (const CommandSpec* spec = SpecNamed(first);
+      spec != nullptr && !spec->ownHelp && AsksForHelp(rest)) {
+    out << CommandHelp(*spec);
+    return kExitOk;
   }
   try {
-    return it->second(std::vector<std::string>(args.begin() + 1, args.end()), out, err);
+    return it->second(rest, out, err);
   } catch (const std::exception& e) {
     err << "tarvolo-cli: " << e.what() << "\n";
     return kExitFailure;

@@ -23,4 +23,9 @@ std::map<std::string, CommandFn> RegisteredCommands() {
   return commands;
 }
 
+std::vector<const CommandSpec*> CommandSpecs() {
+  return {&CheckCommandSpec(),   &RunCommandSpec(),    &ReportCommandSpec(),
+          &PredictCommandSpec(), &SeasonCommandSpec(), &BenchCommandSpec()};
+}
+
 }  // namespace tarvolo::cli

@@ -8,11 +8,17 @@
 #include <string>
 #include <vector>
 
+#include "cli/command_args.h"
+
 namespace tarvolo::cli {
 
 using CommandFn = std::function<int(const std::vector<std::string>&, std::ostream&, std::ostream&)>;
 
 // Every command by its name.
 std::map<std::string, CommandFn> RegisteredCommands();
+
+// The description of every command that has one, in the order help lists them: its usage,
+// its options and their meanings (help COMMAND, COMMAND --help).
+std::vector<const CommandSpec*> CommandSpecs();
 
 }  // namespace tarvolo::cli

@@ -8,8 +8,8 @@
 #include <chrono>
 #include <ostream>
 
-#include "files/atomic_write.h"
-#include "settings/settings.h"
+#include "cli/messages.h"
+#include "cli/standard_streams.h"
 #include "config/meeting_runner.h"
 #include "config/new_meeting_reset.h"
 #include "config/script_loader.h"
@@ -17,11 +17,13 @@
 #include "engine/engine.h"
 #include "engine/headless_host.h"
 #include "engine/rider_groups.h"
+#include "files/atomic_write.h"
+#include "forms/programme_editor.h"
 #include "platform/locale.h"
 #include "platform/program_folder.h"
 #include "platform/settings_store.h"
 #include "results/report.h"
-#include "forms/programme_editor.h"
+#include "settings/settings.h"
 #include "teams/programme_file_host.h"
 #include "text/encoding.h"
 
@@ -74,38 +76,6 @@ uint64_t TimeOfDaySeed() {
   return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
 }
 
-std::optional<CommandArgs> ParseCommandArgs(const std::vector<std::string>& args,
-                                            const std::vector<std::string>& withValue,
-                                            const std::vector<std::string>& flags,
-                                            std::ostream& err, const char* command) {
-  auto listed = [](const std::vector<std::string>& names, const std::string& name) {
-    for (const std::string& n : names)
-      if (n == name) return true;
-    return false;
-  };
-  CommandArgs parsed;
-  for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    if (arg.size() < 3 || arg.rfind("--", 0) != 0) {
-      parsed.positional.push_back(arg);
-      continue;
-    }
-    const std::string name = arg.substr(2);
-    if (listed(flags, name)) {
-      parsed.options[name] = "";
-    } else if (!listed(withValue, name)) {
-      err << "tarvolo-cli " << command << ": unknown option \"" << arg << "\"\n";
-      return std::nullopt;
-    } else if (i + 1 >= args.size()) {
-      err << "tarvolo-cli " << command << ": " << arg << " needs a value\n";
-      return std::nullopt;
-    } else {
-      parsed.options[name] = args[++i];
-    }
-  }
-  return parsed;
-}
-
 std::optional<uint64_t> ReadSeed(const std::string& text) {
   uint64_t seed = 0;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seed);
@@ -113,30 +83,29 @@ std::optional<uint64_t> ReadSeed(const std::string& text) {
   return seed;
 }
 
-std::string OptionValue(const CommandArgs& args, const char* name) {
-  const auto it = args.options.find(name);
-  return it == args.options.end() ? std::string() : it->second;
-}
-
-bool HasOption(const CommandArgs& args, const char* name) { return args.options.count(name) != 0; }
-
 std::optional<uint64_t> SeedOption(const CommandArgs& args, std::ostream& err,
-                                   const char* command) {
+                                   const char* /*command*/) {
   if (!HasOption(args, "seed")) return TimeOfDaySeed();
   const std::optional<uint64_t> given = ReadSeed(OptionValue(args, "seed"));
-  if (!given) {
-    err << "tarvolo-cli " << command
-        << ": --seed takes a whole number from 0 to 18446744073709551615\n";
-  }
+  if (!given) err << "tarvolo-cli: --seed takes a whole number from 0 to 18446744073709551615\n";
   return given;
+}
+
+const std::vector<OptionSpec>& MeetingInputOptions() {
+  static const std::vector<OptionSpec> options = {
+      {"programme", "FILE", "the programme file (- reads standard input)", true},
+      {"teams", "FILE.tdb", "the team database that pick. entries choose from"},
+      {"seed", "N", "the random seed, 0..2^64-1 (default: the time)"},
+  };
+  return options;
 }
 
 std::optional<CommandMeeting> LoadCommandMeeting(const CommandArgs& args, std::ostream& err) {
   CommandMeeting meeting;
   meeting.programmePath = OptionValue(args, "programme");
   std::string programmeBytes;
-  if (const FileOutcome read = ReadWholeFile(meeting.programmePath, programmeBytes); !read) {
-    err << read.reason << "\n";
+  if (const FileOutcome read = ReadInputFile(meeting.programmePath, programmeBytes); !read) {
+    FileMessage(err, meeting.programmePath, read.reason);
     return std::nullopt;
   }
   meeting.programme = DecodeOutsideText(programmeBytes);
@@ -145,9 +114,10 @@ std::optional<CommandMeeting> LoadCommandMeeting(const CommandArgs& args, std::o
   MeetingState& s = meeting.state;
   s = CommandLineSettings();
   ResetForNewMeeting(s);
-  const LoadResult loaded = LoadCompetition(s, FindProgramFile(args.positional.at(0), "Scripts"));
+  meeting.scriptPath = FindProgramFile(args.positional.at(0), "Scripts");
+  const LoadResult loaded = LoadCompetition(s, meeting.scriptPath);
   if (!loaded.ok) {
-    err << loaded.message << "\n";
+    ReportScriptNotLoaded(err, meeting.scriptPath, loaded);
     return std::nullopt;
   }
 
@@ -159,7 +129,7 @@ std::optional<CommandMeeting> LoadCommandMeeting(const CommandArgs& args, std::o
     const std::string teamsFolder = QDir(platform::ProgramFolder()).filePath("Teams").toStdString();
     TeamList list = LoadTeamList(teamsFolder, teamFile, s.TeamRecType);
     if (named && !list.Message.empty()) {
-      err << list.Message << ": " << teamFile << "\n";
+      FileMessage(err, teamFile, list.Message);
       return std::nullopt;
     }
     meeting.teams = std::move(list.Teams);
@@ -169,11 +139,13 @@ std::optional<CommandMeeting> LoadCommandMeeting(const CommandArgs& args, std::o
 
 void ReportRefusedLines(const CommandMeeting& meeting,
                         const std::vector<ProgrammeFileError>& refused, std::ostream& err) {
-  for (const ProgrammeFileError& e : refused) {
-    err << meeting.programmePath;
-    if (e.line > 0) err << ":" << e.line;
-    err << ": " << e.message << "\n";
-  }
+  for (const ProgrammeFileError& e : refused)
+    FileMessage(err, meeting.programmePath, e.message, e.line);
+}
+
+void ReportScriptNotLoaded(std::ostream& err, const std::string& path, const LoadResult& result) {
+  FileMessage(err, path, result.message);
+  for (const ScriptWarning& w : result.warnings) FileMessage(err, path, w.message, w.line);
 }
 
 }  // namespace tarvolo::cli

@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/command_args.h"
+#include "config/script_loader.h"
 #include "engine/meeting_state.h"
 #include "engine/random.h"
 #include "platform/locale.h"
@@ -60,44 +62,34 @@ std::string FindProgramFile(const std::string& name, const char* subfolder);
 // A seed from the time of day for a run without --seed.
 uint64_t TimeOfDaySeed();
 
-// The options of a command: "--name value" pairs and flags, and the positional arguments.
-struct CommandArgs {
-  std::vector<std::string> positional;
-  std::map<std::string, std::string> options;  // by name without "--"; flags have ""
-};
-
-// Reads args; an option not in withValue or flags, or one missing its value, is refused with a
-// message and nothing.
-std::optional<CommandArgs> ParseCommandArgs(const std::vector<std::string>& args,
-                                            const std::vector<std::string>& withValue,
-                                            const std::vector<std::string>& flags,
-                                            std::ostream& err, const char* command);
-
 // --seed N (a whole number 0..2^64-1); nothing when it is not one.
 std::optional<uint64_t> ReadSeed(const std::string& text);
-
-// The value of an option ("" when not given), and whether it was given.
-std::string OptionValue(const CommandArgs& args, const char* name);
-bool HasOption(const CommandArgs& args, const char* name);
 
 // The seed of --seed, or one from the time of day without it; nothing (and a message) when the
 // value is not a seed.
 std::optional<uint64_t> SeedOption(const CommandArgs& args, std::ostream& err, const char* command);
 
 // What run and predict read before racing: a new meeting with the competition SCRIPT.cfg
-// loaded, the programme file of --programme, and the team list its "pick." entries choose
-// from (--teams, else the user's team file).
+// loaded, the programme file of --programme ("-" for standard input), and the team list its
+// "pick." entries choose from (--teams, else the user's team file).
 struct CommandMeeting {
   MeetingState state;
+  std::string scriptPath;  // as found (FindProgramFile)
   std::string programmePath;
   std::string programme;
   std::vector<TeamListTeam> teams;
   ProgrammeInput Input() const { return {programme, teams, platform::Today()}; }
 };
 
+// --programme, --teams and --seed, as run and predict take them.
+const std::vector<OptionSpec>& MeetingInputOptions();
+
 // Reads script, programme and team list as args name them; nothing (and a message) when one
 // of them cannot be read.
 std::optional<CommandMeeting> LoadCommandMeeting(const CommandArgs& args, std::ostream& err);
+
+// The reason a script did not load and the warnings that came with it, each naming the file.
+void ReportScriptNotLoaded(std::ostream& err, const std::string& path, const LoadResult& result);
 
 // One line on err for every refused line of the programme file.
 void ReportRefusedLines(const CommandMeeting& meeting,

@@ -5,16 +5,17 @@
 #include <cstdio>
 #include <ostream>
 
-#include "files/json_writer.h"
 #include "cli/cli.h"
+#include "cli/format_option.h"
 #include "cli/meeting_runner.h"
+#include "files/json_writer.h"
+#include "results/prediction_csv.h"
 
 namespace tarvolo::cli {
 namespace {
 
-const char kPredictUsage[] =
-    "usage: tarvolo-cli predict SCRIPT.cfg --programme FILE [--teams FILE.tdb] [--runs N]\n"
-    "                           [--threads T] [--seed N] [--json]\n";
+constexpr const char* kPredictionJsonFormat = "tarvolo-prediction";
+constexpr int kPredictionJsonVersion = 1;
 
 constexpr int64_t kDefaultRuns = 10000;
 constexpr int64_t kMostRuns = 100'000'000;
@@ -35,8 +36,8 @@ std::optional<int64_t> CountOption(const CommandArgs& args, const char* name, in
   if (!HasOption(args, name)) return fallback;
   const std::optional<int64_t> value = WholeNumber(OptionValue(args, name), first, last);
   if (!value) {
-    err << "tarvolo-cli predict: --" << name << " takes a whole number from " << first << " to "
-        << last << "\n";
+    err << "tarvolo-cli: --" << name << " takes a whole number from " << first << " to " << last
+        << "\n";
   }
   return value;
 }
@@ -96,6 +97,8 @@ std::string PredictionTable(const Prediction& p, const std::string& competition,
 std::string PredictionJson(const Prediction& p, const std::string& competition, uint64_t seed) {
   JsonWriter json;
   json.BeginObject();
+  json.Key("format").String(kPredictionJsonFormat);
+  json.Key("version").Int(kPredictionJsonVersion);
   json.Key("competition").String(competition);
   json.Key("runs").Int(p.runs);
   json.Key("threads").Int(p.threads);
@@ -137,14 +140,35 @@ std::string PredictionJson(const Prediction& p, const std::string& competition, 
   return json.Text() + "\n";
 }
 
+const CommandSpec& PredictCommandSpec() {
+  static const CommandSpec spec{
+      "predict", "SCRIPT.cfg", "Races a meeting many times: each team's and rider's chances.",
+      Joined({MeetingInputOptions(),
+              {
+                  {"runs", "N", "meetings to race, 1..100000000 (10000)"},
+                  {"threads", "T", "worker threads, 1..1024 (one a processor)"},
+                  {"format", "text|json|csv", "a table to read, one JSON object, or a CSV table"},
+                  {"json", "", "the same as --format json", false, "format=json"},
+                  {"table", "riders|teams", "the CSV table: a row per rider or team"},
+              }}),
+      ""};
+  return spec;
+}
+
 int PredictCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  const std::optional<CommandArgs> parsed = ParseCommandArgs(
-      args, {"programme", "teams", "runs", "threads", "seed"}, {"json"}, err, "predict");
+  const CommandSpec& spec = PredictCommandSpec();
+  const std::optional<CommandArgs> parsed = ParseCommandArgs(args, spec, err);
   if (!parsed) return kExitUsage;
   if (parsed->positional.size() != 1 || !HasOption(*parsed, "programme")) {
-    err << kPredictUsage;
+    UsageError(err, spec, "predict takes one script and --programme FILE");
     return kExitUsage;
   }
+  const std::optional<ExportFormat> format =
+      FormatOption(*parsed, {ExportFormat::Text, ExportFormat::Json, ExportFormat::Csv}, err);
+  if (!format) return kExitUsage;
+  const std::optional<CsvTable> table =
+      TableOption(*parsed, *format, {CsvTable::Riders, CsvTable::Teams}, err);
+  if (!table) return kExitUsage;
   const std::optional<int64_t> runs = CountOption(*parsed, "runs", 1, kMostRuns, kDefaultRuns, err);
   if (!runs) return kExitUsage;
   const std::optional<int64_t> threads = CountOption(*parsed, "threads", 1, kMostThreads, 0, err);
@@ -161,8 +185,17 @@ int PredictCommand(const std::vector<std::string>& args, std::ostream& out, std:
 
   const Prediction p = PredictMeeting(meeting->state, {*runs, static_cast<int>(*threads), *seed});
   const std::string& name = meeting->state.CompName;
-  out << (HasOption(*parsed, "json") ? PredictionJson(p, name, *seed)
-                                     : PredictionTable(p, name, *seed));
+  switch (*format) {
+    case ExportFormat::Json:
+      out << PredictionJson(p, name, *seed);
+      break;
+    case ExportFormat::Csv:
+      out << PredictionCsv(p, *table);
+      break;
+    default:
+      out << PredictionTable(p, name, *seed);
+      break;
+  }
   return kExitOk;
 }
 

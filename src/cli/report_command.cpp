@@ -2,61 +2,94 @@
 #include "cli/report_command.h"
 
 #include <ostream>
-#include <utility>
 
-#include "files/meeting_file.h"
-#include "files/state_json.h"
 #include "cli/cli.h"
+#include "cli/format_option.h"
 #include "cli/meeting_runner.h"
-#include "results/export_csv.h"
-#include "results/export_html.h"
-#include "results/report.h"
+#include "cli/messages.h"
+#include "cli/standard_streams.h"
+#include "files/meeting_file.h"
 
 namespace tarvolo::cli {
+
 namespace {
 
-const char kReportUsage[] = "usage: tarvolo-cli report MEETING.mtg [--format text|json|csv|html]\n";
+constexpr std::initializer_list<ExportFormat> kMeetingFormats = {
+    ExportFormat::Text, ExportFormat::Json, ExportFormat::Csv, ExportFormat::Html};
 
-std::string JsonFormat(const MeetingState& s) { return MeetingStateToJson(s) + "\n"; }
-
-// Every format by its name.
-const std::pair<const char*, FormatFn> kFormats[] = {
-    {"text", &BuildReport},
-    {"json", &JsonFormat},
-    {"csv", &ExportCsv},
-    {"html", &ExportHtml},
-};
+template <ExportFormat format>
+std::string Written(const MeetingState& s) {
+  return ExportText(s, format);
+}
 
 }  // namespace
 
-FormatFn FindFormat(const std::string& format, std::ostream& err, const char* command) {
-  const std::string name = format.empty() ? "text" : format;
-  for (const auto& [known, write] : kFormats) {
-    if (name == known) return write;
+const std::vector<OptionSpec>& MeetingOutputOptions() {
+  static const std::vector<OptionSpec> options = {
+      {"format", "text|json|csv|html", "report, meeting as JSON, CSV table, racecard"},
+      {"json", "", "the same as --format json", false, "format=json"},
+      {"table", "riders|heats|teams", "the CSV table: a row per rider, heat or team"},
+  };
+  return options;
+}
+
+FormatFn FindFormat(const std::string& format, std::ostream& err, const char* /*command*/) {
+  CommandArgs args;
+  if (!format.empty()) args.options["format"] = format;
+  const std::optional<ExportFormat> found = FormatOption(args, kMeetingFormats, err);
+  if (!found) return nullptr;
+  switch (*found) {
+    case ExportFormat::Text:
+      return &Written<ExportFormat::Text>;
+    case ExportFormat::Json:
+      return &Written<ExportFormat::Json>;
+    case ExportFormat::Csv:
+      return &Written<ExportFormat::Csv>;
+    case ExportFormat::Html:
+      break;
   }
-  err << "tarvolo-cli " << command << ": unknown format \"" << name
-      << "\" (text, json, csv or html)\n";
-  return nullptr;
+  return &Written<ExportFormat::Html>;
+}
+
+std::optional<MeetingOutput> MeetingOutputOption(const CommandArgs& args, std::ostream& err) {
+  const std::optional<ExportFormat> format = FormatOption(args, kMeetingFormats, err);
+  if (!format) return std::nullopt;
+  const std::optional<CsvTable> table =
+      TableOption(args, *format, {CsvTable::Riders, CsvTable::Heats, CsvTable::Teams}, err);
+  if (!table) return std::nullopt;
+  return MeetingOutput{*format, *table};
+}
+
+const CommandSpec& ReportCommandSpec() {
+  static const CommandSpec spec{"report", "MEETING.mtg",
+                                "Prints a meeting file's results report, or the meeting.",
+                                MeetingOutputOptions(), ""};
+  return spec;
 }
 
 int ReportCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  const std::optional<CommandArgs> parsed = ParseCommandArgs(args, {"format"}, {}, err, "report");
-  if (!parsed || parsed->positional.size() != 1) {
-    if (parsed) err << kReportUsage;
+  const CommandSpec& spec = ReportCommandSpec();
+  const std::optional<CommandArgs> parsed = ParseCommandArgs(args, spec, err);
+  if (!parsed) return kExitUsage;
+  if (parsed->positional.size() != 1) {
+    UsageError(err, spec, "report takes one meeting file");
     return kExitUsage;
   }
-  const auto format = parsed->options.find("format");
-  const FormatFn write =
-      FindFormat(format == parsed->options.end() ? "" : format->second, err, "report");
-  if (write == nullptr) return kExitUsage;
+  const std::optional<MeetingOutput> output = MeetingOutputOption(*parsed, err);
+  if (!output) return kExitUsage;
 
+  const std::string& path = parsed->positional[0];
   MeetingState s = CommandLineSettings();
-  const FileOutcome resumed = ResumeMeeting(s, parsed->positional[0]);
+  std::string bytes;
+  FileOutcome resumed = ReadInputFile(path, bytes);
+  // As File > Resume Meeting reads it, but from a file or from standard input.
+  s.StartupAction = 0;
+  if (resumed) resumed = ParseMeeting(bytes, s);
   if (!resumed) {
-    err << resumed.reason << "\n";
+    FileMessage(err, path, resumed.reason);
     return kExitUsage;
   }
-  out << write(s);
+  out << ExportText(s, output->format, output->table);
   return kExitOk;
 }
 

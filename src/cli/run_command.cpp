@@ -3,33 +3,44 @@
 
 #include <ostream>
 
-#include "files/meeting_file.h"
 #include "cli/cli.h"
 #include "cli/meeting_runner.h"
+#include "cli/messages.h"
 #include "cli/report_command.h"
+#include "cli/standard_streams.h"
 #include "config/script_loader.h"
+#include "files/meeting_file.h"
 
 namespace tarvolo::cli {
-namespace {
 
-const char kRunUsage[] =
-    "usage: tarvolo-cli run SCRIPT.cfg --programme FILE [--teams FILE.tdb] [--seed N]\n"
-    "                       [--save OUT.mtg] [--format text|json|csv|html]\n";
-
-}  // namespace
+const CommandSpec& RunCommandSpec() {
+  static const CommandSpec spec{
+      "run", "SCRIPT.cfg", "Races a meeting, the computer managing every team.",
+      Joined({MeetingInputOptions(),
+              {{"save", "OUT.mtg", "also keeps the finished meeting in a meeting file"}},
+              MeetingOutputOptions()}),
+      ""};
+  return spec;
+}
 
 int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  const std::optional<CommandArgs> parsed =
-      ParseCommandArgs(args, {"programme", "teams", "seed", "save", "format"}, {}, err, "run");
+  const CommandSpec& spec = RunCommandSpec();
+  const std::optional<CommandArgs> parsed = ParseCommandArgs(args, spec, err);
   if (!parsed) return kExitUsage;
   if (parsed->positional.size() != 1 || !HasOption(*parsed, "programme")) {
-    err << kRunUsage;
+    UsageError(err, spec, "run takes one script and --programme FILE");
     return kExitUsage;
   }
-  const FormatFn write = FindFormat(OptionValue(*parsed, "format"), err, "run");
-  if (write == nullptr) return kExitUsage;
+  const std::optional<MeetingOutput> output = MeetingOutputOption(*parsed, err);
+  if (!output) return kExitUsage;
   const std::optional<uint64_t> seed = SeedOption(*parsed, err, "run");
   if (!seed) return kExitUsage;
+  const std::string savePath = OptionValue(*parsed, "save");
+  if (HasOption(*parsed, "save") && savePath == kStandardInput) {
+    err << "tarvolo-cli: --save - is refused: standard output carries the report; name a "
+           "meeting file to save to\n";
+    return kExitUsage;
+  }
 
   std::optional<CommandMeeting> meeting = LoadCommandMeeting(*parsed, err);
   if (!meeting) return kExitUsage;
@@ -41,23 +52,24 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
   if (!refused.empty()) return kExitUsage;
   // A meeting that raced nothing, or not all of its script, is no success to keep quiet about.
   if (const size_t lines = s.Script.size() - 1; lines > kReachableScriptLines) {
-    err << "tarvolo-cli run: the script has " << lines
-        << " lines and a meeting reaches only the first " << kReachableScriptLines
-        << "; the lines after them were never run\n";
+    FileMessage(err, meeting->scriptPath,
+                "the script has " + std::to_string(lines) + " lines and a meeting reaches only " +
+                    "the first " + std::to_string(kReachableScriptLines) +
+                    "; the lines after them were never run");
   }
   if (s.HeatNo == 0) {
-    err << "tarvolo-cli run: the meeting raced no heat\n";
+    FileMessage(err, meeting->scriptPath, "the meeting raced no heat");
     return kExitUsage;
   }
 
   if (HasOption(*parsed, "save")) {
-    const FileOutcome saved = SuspendMeeting(s, OptionValue(*parsed, "save"));
+    const FileOutcome saved = SuspendMeeting(s, savePath);
     if (!saved) {
-      err << "tarvolo-cli run: the meeting was not saved: " << saved.reason << "\n";
+      FileMessage(err, savePath, "the meeting was not saved: " + saved.reason);
       return kExitFailure;
     }
   }
-  out << write(s);
+  out << ExportText(s, output->format, output->table);
   return kExitOk;
 }
 

@@ -27,7 +27,7 @@ int SeasonAverages(const SeasonArgs& args, std::ostream& out, std::ostream& err)
   const std::optional<CommandArgs> parsed = ParseCommandArgs(args, {"teams"}, {}, err, kCommand);
   if (!parsed) return kExitUsage;
   if (parsed->positional.size() != 1 || OptionValue(*parsed, "teams").empty()) {
-    err << "usage:\n" << SeasonUsage("averages");
+    SeasonUsage("averages", err);
     return kExitUsage;
   }
   int status = kExitOk;

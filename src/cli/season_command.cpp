@@ -13,82 +13,141 @@ namespace {
 
 using Subcommand = int (*)(const SeasonArgs&, std::ostream&, std::ostream&);
 
-const std::map<std::string, std::pair<Subcommand, const char*>>& Subcommands() {
-  static const std::map<std::string, std::pair<Subcommand, const char*>> subcommands = {
+const OptionSpec kTableFormat("format", "F", "text, json, csv or html (text unless told)");
+
+// Each season command with what help shows for it.
+struct SeasonSubcommand {
+  Subcommand run;
+  CommandSpec spec;
+};
+
+const std::map<std::string, SeasonSubcommand>& Subcommands() {
+  static const std::map<std::string, SeasonSubcommand> subcommands = {
       {"new",
        {SeasonNew,
-        "  tarvolo-cli season new SEASON.tsn --script League.cfg --team NAME --team NAME ...\n"
-        "                  [--teams FILE.tdb] [--rounds N] [--start DD/MM/YYYY] [--points W,D,L]\n"
-        "                  [--aggregate-bonus] [--min-rides N] [--title TEXT] [--seed N]\n"}},
+        {"season new",
+         "SEASON.tsn",
+         "Makes a season: its fixtures, none raced.",
+         {{"script", "FILE.cfg", "the competition, a meeting of two teams", true},
+          {"team", "NAME", "a team from the team database; two or more, each once", true},
+          {"teams", "FILE.tdb", "the team database (the one the settings name unless told)"},
+          {"rounds", "N", "how often each pair meets, home and away in turn (2)"},
+          {"start", "DD/MM/YYYY", "the first match day, the others a week apart (today)"},
+          {"points", "W,D,L", "league points for a win, a draw and a loss (2,1,0)"},
+          {"aggregate-bonus", "", "a bonus point for the better aggregate of a pair's meetings"},
+          {"min-rides", "N", "rides before a rider's average follows his results (6)"},
+          {"title", "TEXT", "the season's title"},
+          {"seed", "N", "the seed of every fixture (one from the time of day unless told)"}},
+         {}}}},
       {"play",
        {SeasonPlay,
-        "  tarvolo-cli season play SEASON.tsn [--fixtures N | --all]\n"
-        "      races the next N fixtures not yet raced (1 unless told), each from the season's\n"
-        "      seed and the fixture's number, and keeps each as soon as it is raced\n"}},
+        {"season play",
+         "SEASON.tsn",
+         "Races the next fixtures not yet raced, each from the season's seed and its number,\n"
+         "and keeps each as soon as it is raced.",
+         {{"fixtures", "N", "how many fixtures to race (1)"},
+          {"all", "", "races every fixture not yet raced"}},
+         {}}}},
       {"table",
-       {SeasonTable, "  tarvolo-cli season table SEASON.tsn [--format text|json|csv|html]\n"}},
+       {SeasonTable,
+        {"season table", "SEASON.tsn", "Prints the league table.", {kTableFormat}, {}}}},
       {"fixtures",
        {SeasonFixtures,
-        "  tarvolo-cli season fixtures SEASON.tsn [--format text|json|csv|html]\n"}},
+        {"season fixtures",
+         "SEASON.tsn",
+         "Prints the fixtures with the scores of those raced.",
+         {kTableFormat},
+         {}}}},
       {"riders",
-       {SeasonRiders, "  tarvolo-cli season riders SEASON.tsn [--format text|json|csv|html]\n"}},
+       {SeasonRiders,
+        {"season riders",
+         "SEASON.tsn",
+         "Prints every rider's season: rides, points, CMA, maximums, next average.",
+         {kTableFormat},
+         {}}}},
       {"meeting",
        {SeasonMeeting,
-        "  tarvolo-cli season meeting SEASON.tsn FIXTURE [--format text|json|csv|html]\n"}},
+        {"season meeting",
+         "SEASON.tsn FIXTURE",
+         "Prints a raced fixture's meeting: its report, or the meeting as run prints it.",
+         {kTableFormat},
+         {}}}},
       {"predict",
        {SeasonPredict,
-        "  tarvolo-cli season predict SEASON.tsn [--runs N] [--threads T] [--seed N]\n"
-        "                  [--format text|json]\n"
-        "      races the fixtures not yet raced N times (10000 unless told) from the season as\n"
-        "      it stands: every rider's average is held where it stands now\n"}},
+        {"season predict",
+         "SEASON.tsn",
+         "Races the fixtures not yet raced many times from the season as it stands (every\n"
+         "rider's average held where it stands now): each team's chance of each place.",
+         {{"runs", "N", "how many times to race the rest of the season (10000)"},
+          {"threads", "T", "how many threads race them (one per core)"},
+          {"seed", "N", "the seed of the runs (one from the time of day unless told)"},
+          {"format", "F", "text or json (text unless told)"}},
+         {}}}},
       {"averages",
        {SeasonAverages,
-        "  tarvolo-cli season averages SEASON.tsn --teams OUT.tdb\n"
-        "      writes a team database with the season's teams at their season averages\n"}},
+        {"season averages",
+         "SEASON.tsn",
+         "Writes a team database with the season's teams at their season averages.",
+         {{"teams", "OUT.tdb", "the team database to write", true}},
+         {}}}},
   };
   return subcommands;
 }
 
 std::string AllUsage() {
-  std::string usage = "usage:\n";
+  std::string usage;
   for (const char* name :
        {"new", "play", "table", "fixtures", "riders", "meeting", "predict", "averages"})
-    usage += Subcommands().at(name).second;
+    usage += UsageLine(Subcommands().at(name).spec);
   return usage;
 }
 
 bool AsksForHelp(const SeasonArgs& args) {
-  for (const std::string& arg : args)
+  for (const std::string& arg : args) {
+    if (arg == "--") return false;  // the rest are file names
     if (arg == "--help" || arg == "-h") return true;
+  }
   return false;
 }
 
 }  // namespace
 
-const char* SeasonUsage(const std::string& subcommand) {
-  return Subcommands().at(subcommand).second;
+const CommandSpec& SeasonCommandSpec() {
+  static const std::string details = AllUsage();
+  static const CommandSpec spec{"season",
+                                "COMMAND SEASON.tsn",
+                                "Makes, races, shows and predicts a season of league meetings.",
+                                {},
+                                details,
+                                true};
+  return spec;
+}
+
+void SeasonUsage(const std::string& subcommand, std::ostream& err) {
+  UsageError(err, Subcommands().at(subcommand).spec,
+             "season " + subcommand + " takes the files and options below");
 }
 
 int SeasonCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   if (args.empty()) {
-    err << AllUsage();
+    UsageError(err, SeasonCommandSpec(), "season takes one of its commands");
     return kExitUsage;
   }
   const auto it = Subcommands().find(args[0]);
   if (it == Subcommands().end()) {
     if (AsksForHelp({args[0]})) {
-      out << AllUsage();
+      out << CommandHelp(SeasonCommandSpec());
       return kExitOk;
     }
-    err << "tarvolo-cli season: unknown command \"" << args[0] << "\"\n" << AllUsage();
+    UsageError(err, SeasonCommandSpec(), "season: unknown command \"" + args[0] + "\"");
     return kExitUsage;
   }
   const SeasonArgs rest(args.begin() + 1, args.end());
   if (AsksForHelp(rest)) {
-    out << "usage:\n" << it->second.second;
+    out << CommandHelp(it->second.spec);
     return kExitOk;
   }
-  return it->second.first(rest, out, err);
+  return it->second.run(rest, out, err);
 }
 
 std::optional<int64_t> ReadWholeNumber(const std::string& text, int64_t first, int64_t last) {

@@ -8,7 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "cli/command_args.h"
+
 namespace tarvolo::cli {
+
+// What help shows for the season commands: every one of them with its usage.
+const CommandSpec& SeasonCommandSpec();
 
 int SeasonCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 

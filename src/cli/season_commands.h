@@ -26,8 +26,8 @@ int SeasonMeeting(const SeasonArgs& args, std::ostream& out, std::ostream& err);
 int SeasonPredict(const SeasonArgs& args, std::ostream& out, std::ostream& err);
 int SeasonAverages(const SeasonArgs& args, std::ostream& out, std::ostream& err);
 
-// The usage lines of one subcommand ("new", "play" ...).
-const char* SeasonUsage(const std::string& subcommand);
+// Tells err that a season command ("new", "play" ...) was given wrongly, with its usage.
+void SeasonUsage(const std::string& subcommand, std::ostream& err);
 
 // The season file opened for access; nothing (the message on err, `status` set to the exit
 // status: a file that is missing or no season of this version is bad input, one that is in use

@@ -97,7 +97,7 @@ int ListCommand(const SeasonArgs& args, std::ostream& out, std::ostream& err, co
       ParseCommandArgs(args, {"format"}, {}, err, command.c_str());
   if (!parsed) return kExitUsage;
   if (parsed->positional.size() != 1) {
-    err << "usage:\n" << SeasonUsage(name);
+    SeasonUsage(name, err);
     return kExitUsage;
   }
   const std::optional<ListFormat> format =

@@ -21,7 +21,7 @@ int SeasonMeeting(const SeasonArgs& args, std::ostream& out, std::ostream& err) 
   const std::optional<CommandArgs> parsed = ParseCommandArgs(args, {"format"}, {}, err, kCommand);
   if (!parsed) return kExitUsage;
   if (parsed->positional.size() != 2) {
-    err << "usage:\n" << SeasonUsage("meeting");
+    SeasonUsage("meeting", err);
     return kExitUsage;
   }
   const FormatFn write = FindFormat(OptionValue(*parsed, "format"), err, kCommand);

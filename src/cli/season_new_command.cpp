@@ -76,7 +76,7 @@ int SeasonNew(const SeasonArgs& given, std::ostream& out, std::ostream& err) {
       {"aggregate-bonus"}, err, kCommand);
   if (!parsed) return kExitUsage;
   if (parsed->positional.size() != 1 || !HasOption(*parsed, "script")) {
-    err << "usage:\n" << SeasonUsage("new");
+    SeasonUsage("new", err);
     return kExitUsage;
   }
 

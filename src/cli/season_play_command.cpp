@@ -30,7 +30,7 @@ int SeasonPlay(const SeasonArgs& args, std::ostream& out, std::ostream& err) {
   if (!parsed) return kExitUsage;
   if (parsed->positional.size() != 1 ||
       (HasOption(*parsed, "all") && HasOption(*parsed, "fixtures"))) {
-    err << "usage:\n" << SeasonUsage("play");
+    SeasonUsage("play", err);
     return kExitUsage;
   }
   const std::optional<int64_t> count =

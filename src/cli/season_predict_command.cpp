@@ -89,7 +89,7 @@ int SeasonPredict(const SeasonArgs& args, std::ostream& out, std::ostream& err) 
       ParseCommandArgs(args, {"runs", "threads", "seed", "format"}, {}, err, kCommand);
   if (!parsed) return kExitUsage;
   if (parsed->positional.size() != 1) {
-    err << "usage:\n" << SeasonUsage("predict");
+    SeasonUsage("predict", err);
     return kExitUsage;
   }
   const std::optional<ListFormat> format = FindListFormat(

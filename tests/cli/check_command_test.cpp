@@ -27,7 +27,8 @@ TEST(CheckCommand, JsonUsesTheStateNames) {
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const std::string& j = run.out;
   for (const char* part : {
-           "{\"CompName\":\"League Match\",\"NumTeams\":2,\"NumGroups\":2,\"ProgGroups\":2,"
+           "{\"format\":\"tarvolo-competition\",\"version\":1,\"CompName\":\"League "
+           "Match\",\"NumTeams\":2,\"NumGroups\":2,\"ProgGroups\":2,"
            "\"NumRiders\":8,\"ResPlacings\":0,\"NumReserves\":2,\"MinRides\":0,\"MaxRides\":7,"
            "\"ResMaxRides\":6,\"ResUse\":0,\"Runoffs\":0,\"RunoffCheckPos\":1,\"BonusPts\":1,"
            "\"TacSubUse\":2,\"TacSubPts\":6,\"RdrRepUse\":2,\"RRExtraSlot\":1,\"SpclRaces\":0,"
@@ -75,19 +76,31 @@ TEST(CheckCommand, AScriptThatCannotBeLoadedIsBadInput) {
         WriteTemp("check_overflow.cfg", "NUMTEAMS=2\r\nMAXRIDES=99999\r\n")}) {
     const CliRun run = RunCli({"check", path, "--json"});
     EXPECT_EQ(run.exitCode, 2) << path;
-    EXPECT_EQ(run.err.substr(0, run.err.find('\n')), "Configuration file not found") << path;
+    EXPECT_EQ(run.err.substr(0, run.err.find('\n')),
+              "tarvolo-cli: " + path + ": Configuration file not found")
+        << path;
     EXPECT_EQ(run.out, "") << path;
   }
 }
 
 TEST(CheckCommand, BadUsage) {
-  const std::vector<std::vector<std::string>> cases = {
-      {"check"}, {"check", "--json"}, {"check", "a.cfg", "b.cfg"}, {"check", "a.cfg", "--yaml"}};
-  for (const std::vector<std::string>& args : cases) {
-    const CliRun run = RunCli(args);
-    EXPECT_EQ(run.exitCode, 2) << ::testing::PrintToString(args);
-    EXPECT_NE(run.err.find("usage: tarvolo-cli check"), std::string::npos)
-        << ::testing::PrintToString(args);
+  const struct {
+    std::vector<std::string> args;
+    const char* message;
+  } cases[] = {
+      {{"check"}, "usage: tarvolo-cli check"},
+      {{"check", "--json"}, "usage: tarvolo-cli check"},
+      {{"check", "a.cfg", "b.cfg"}, "usage: tarvolo-cli check"},
+      {{"check", "a.cfg", "--yaml"}, "unknown option \"--yaml\" (tarvolo-cli help check"},
+      {{"check", "a.cfg", "--format", "csv"}, "unknown format \"csv\" (text, json)"},
+      {{"check", "a.cfg", "--strict=yes"}, "--strict takes no value"},
+  };
+  for (const auto& c : cases) {
+    const CliRun run = RunCli(c.args);
+    EXPECT_EQ(run.exitCode, 2) << ::testing::PrintToString(c.args);
+    EXPECT_NE(run.err.find(c.message), std::string::npos)
+        << ::testing::PrintToString(c.args) << "\n"
+        << run.err;
   }
 }
 

@@ -35,26 +35,35 @@ TEST(ExportCommand, RunAndReportWriteTheSameExportOfAMeeting) {
   }
 }
 
-TEST(ExportCommand, TheCsvReadsWithAStandardReader) {
-  const CliRun run = RunCli(League("csv"));
-  ASSERT_EQ(run.exitCode, 0) << run.err;
-  EXPECT_TRUE(AllLinesEndCrLf(run.out));
-  // Both sections, each of rows as wide as its header; the last heat's totals are the
-  // teams' points in the rider rows.
+// Each table read on its own as a data reader reads a file, and the tables joined by their ids:
+// every team's riders add up to the team's points, which are the last heat's running totals.
+TEST(ExportCommand, EachCsvTableReadsWithAStandardReader) {
+  std::string tables;
+  for (const char* table : {"riders", "heats", "teams"}) {
+    std::vector<std::string> args = League("csv");
+    args.insert(args.end(), {"--table", table});
+    const CliRun run = RunCli(args);
+    ASSERT_EQ(run.exitCode, 0) << table << ": " << run.err;
+    EXPECT_TRUE(AllLinesEndCrLf(run.out)) << table;
+    tables += run.out + "\f";
+  }
+  EXPECT_EQ(RunCli(League("csv")).out, tables.substr(0, tables.find('\f'))) << "riders by default";
   EXPECT_EQ(Python(R"(
 import csv, io, sys
-rows = list(csv.reader(io.StringIO(sys.stdin.read(), newline='')))
-gap = rows.index([])
-riders, heats = rows[:gap], rows[gap + 1:]
-assert all(len(r) == len(riders[0]) for r in riders)
-assert all(len(r) == len(heats[0]) for r in heats)
-team = {}
-for r in riders[1:]:
-    team[r[0]] = team.get(r[0], 0) + int(r[riders[0].index('Points')])
-print(riders[0][:3], len(heats) - 1, [int(x) for x in heats[-1][-2:]] == list(team.values()))
+riders, heats, teams = [list(csv.DictReader(io.StringIO(t, newline='')))
+                        for t in sys.stdin.read().split('\f')[:3]]
+assert all(None not in r and None not in r.values() for t in (riders, heats, teams) for r in t)
+slots = [int(r['Slot']) for r in riders]
+assert len(set(slots)) == len(slots) and all(1 <= s <= 40 for s in slots)
+for t in teams:
+    k = t['Team']
+    assert sum(int(r['Points']) for r in riders if r['Team'] == k) == int(t['Points']), k
+    assert heats[-1]['Team %s total' % k] == t['Points'], k
+assert all(int(h['Slot 1']) in slots for h in heats)
+print(len(riders), len(heats), [t['Team name'] for t in teams])
 )",
-                   run.out),
-            "['Group', 'Position', 'Name'] 15 True\n");
+                   tables),
+            "15 15 ['ASHCOMBE ARROWS', 'BRANTWICK BADGERS']\n");
 }
 
 TEST(ExportCommand, TheRacecardIsAPageOfItsOwn) {

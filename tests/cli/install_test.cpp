@@ -105,7 +105,8 @@ TEST_F(Installed, TheDesktopFindsTheProgramItsFileTypesAndItsIcon) {
   const std::string teamDbType = tarvolo::platform::kTeamDbMimeType;
   for (const std::string& line :
        {std::string("\nType=Application\n"), std::string("\nExec=tarvolo %f\n"),
-        std::string("\nIcon=org.tarvolo.Tarvolo\n"), "\nMimeType=" + meetingType + ";" + teamDbType + ";\n"}) {
+        std::string("\nIcon=org.tarvolo.Tarvolo\n"),
+        "\nMimeType=" + meetingType + ";" + teamDbType + ";\n"}) {
     EXPECT_NE(entry.find(line), std::string::npos) << line;
   }
 

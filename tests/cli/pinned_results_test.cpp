@@ -13,13 +13,13 @@
 #include <sstream>
 #include <string>
 
-#include "settings/settings.h"
-#include "settings/settings_memory_store.h"
 #include "cli/meeting_runner.h"
 #include "cli/run_cli.h"
 #include "config/new_meeting_reset.h"
 #include "config/script_loader.h"
 #include "results/bench_workload.h"
+#include "settings/settings.h"
+#include "settings/settings_memory_store.h"
 
 namespace tarvolo::test {
 namespace {

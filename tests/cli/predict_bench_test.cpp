@@ -30,5 +30,22 @@ TEST(BenchCommand, EveryRunRacesTheSameHeatsWithTheSameChecksums) {
   EXPECT_EQ(RunCli({"bench", "--fast"}).exitCode, 2);
 }
 
+// The JSON object holds the lines' figures, competition by competition.
+TEST(BenchCommand, JsonHoldsTheFiguresOfTheLines) {
+  const CliRun text = RunCli({"bench"});
+  const CliRun json = RunCli({"bench", "--format=json"});
+  ASSERT_EQ(json.exitCode, 0) << json.err;
+  EXPECT_EQ(Python(R"(
+import json, sys
+b = json.load(sys.stdin)
+assert b['format'] == 'tarvolo-bench' and b['version'] == 1 and b['seconds'] > 0
+for r in b['competitions'] + [b['all']]:
+    print('%-16s %6d meetings %8d heats  checksum %s' % (r['script'], r['meetings'], r['heats'],
+                                                        r['checksum']))
+)",
+                   json.out),
+            Figures(text.out));
+}
+
 }  // namespace
 }  // namespace tarvolo::test

@@ -76,6 +76,35 @@ TEST(PredictCommand, AnIndividualMeetingShowsEachRidersChanceOfWinning) {
             "ok\n");
 }
 
+// The CSV tables carry the figures of the JSON object of the same seed, under the riders' slots
+// and the teams' numbers.
+TEST(PredictCommand, CsvTablesHoldTheSameFiguresAsTheJson) {
+  const std::vector<std::string> seeded = {"--runs", "300", "--seed", "5", "--threads", "2"};
+  std::string input;
+  for (const char* more : {"--json", "--table=riders", "--table=teams"}) {
+    std::vector<std::string> args = seeded;
+    args.push_back(more);
+    if (more[2] == 't') args.push_back("--format=csv");
+    const CliRun run = Predict("League", args);
+    ASSERT_EQ(run.exitCode, 0) << more << ": " << run.err;
+    input += run.out + "\f";
+  }
+  EXPECT_EQ(Python(R"(
+import csv, io, json, sys
+parts = sys.stdin.read().split('\f')
+p = json.loads(parts[0])
+riders, teams = [list(csv.DictReader(io.StringIO(t, newline=''))) for t in parts[1:3]]
+assert [(int(r['Slot']), int(r['Team']), r['Name']) for r in riders] == \
+       [(r['rider'], r['group'], r['name']) for r in p['riders']]
+assert all(abs(float(c['Mean points']) - r['meanPoints']) < 1e-12 for c, r in zip(riders, p['riders']))
+assert [(int(t['Team']), t['Team name'], float(t['Win'])) for t in teams] == \
+       [(t['team'], t['name'], t['win']) for t in p['teams']]
+print(p['format'], p['version'], len(riders), len(teams))
+)",
+                   input),
+            "tarvolo-prediction 1 15 2\n");
+}
+
 TEST(PredictCommand, BadOptionsAndRefusedProgrammesAreUsageErrors) {
   struct Case {
     std::vector<std::string> args;
@@ -90,7 +119,10 @@ TEST(PredictCommand, BadOptionsAndRefusedProgrammesAreUsageErrors) {
            {{"predict", script, "--programme", programme, "--runs", "ten"}, "--runs takes"},
            {{"predict", script, "--programme", programme, "--threads", "0"}, "--threads takes"},
            {{"predict", script, "--programme", programme, "--seed", "-1"}, "--seed takes"},
-           {{"predict", script, "--programme", programme, "--format", "csv"}, "unknown option"},
+           {{"predict", script, "--programme", programme, "--format", "html"}, "unknown format"},
+           {{"predict", script, "--programme", programme, "--laps", "3"}, "unknown option"},
+           {{"predict", script, "--programme", programme, "--format=csv", "--table", "heats"},
+            "unknown table \"heats\" (riders, teams)"},
            {{"predict", script, "--programme", refused}, "refused.txt:2: "},
        }) {
     const CliRun run = RunCli(c.args);

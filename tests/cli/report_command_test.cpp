@@ -58,14 +58,15 @@ TEST(ReportCommand, AFileThatIsNoMeetingIsRefused) {
     const CliRun run = RunCli({"report", path});
     EXPECT_EQ(run.exitCode, 2) << path;
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, "This file is not a valid meeting file.\n") << path;
+    EXPECT_EQ(run.err, "tarvolo-cli: " + path + ": This file is not a valid meeting file.\n")
+        << path;
   }
   const CliRun missing = RunCli({"report", "/nonexistent/m.mtg"});
   EXPECT_EQ(missing.exitCode, 2);
   EXPECT_NE(missing.err.find("/nonexistent/m.mtg"), std::string::npos) << missing.err;
   const CliRun device = RunCli({"report", "/dev/zero"});
   EXPECT_EQ(device.exitCode, 2);
-  EXPECT_EQ(device.err, "/dev/zero is not a plain file, so it cannot be read.\n");
+  EXPECT_EQ(device.err, "tarvolo-cli: /dev/zero is not a plain file, so it cannot be read.\n");
   for (const std::vector<std::string>& args : {std::vector<std::string>{"report"},
                                                {"report", notAMeeting, "--format", "csv"},
                                                {"report", notAMeeting, "--json"}}) {

@@ -49,14 +49,15 @@ inline std::string Quote(const std::string& text) {
 
 // Runs tarvolo-cli with the arguments (each quoted for the shell); environment is put before the
 // command as it stands ("TARVOLO_CONFIG_DIR='...'"). The command runs in folder when one is given,
-// else in the test's own working folder.
+// else in the test's own working folder; its standard input is the file input when one is given.
 inline CliRun RunCli(const std::vector<std::string>& args, const std::string& environment = "",
-                     const std::string& folder = "") {
+                     const std::string& folder = "", const std::string& input = "") {
   const std::filesystem::path errFile = TempPath("stderr.txt");
   std::string command = folder.empty() ? std::string() : "cd " + Quote(folder) + " && ";
   command.append(environment);
   command.append(" ").append(TARVOLO_CLI_PATH);
   for (const std::string& arg : args) command.append(" ").append(Quote(arg));
+  if (!input.empty()) command.append(" <").append(Quote(input));
   command.append(" 2>").append(Quote(errFile.string()));
   CliRun run;
   FILE* pipe = popen(command.c_str(), "r");

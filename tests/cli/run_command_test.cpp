@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -80,13 +81,24 @@ TEST(RunCommand, TheSameSeedGivesTheSameReportByteForByte) {
   EXPECT_TRUE(AllLinesEndCrLf(unseeded.out));
 }
 
-TEST(RunCommand, JsonIsTheWholeStateUnderItsOwnNames) {
-  const CliRun run = RunLeague({"--seed", "5", "--format", "json"});
+TEST(RunCommand, JsonIsTheWholeMeetingUnderItsOwnNames) {
+  // The user's settings shape a new meeting but are no part of the JSON of it.
+  const std::filesystem::path config = TempPath("json_config");
+  std::filesystem::create_directories(config);
+  std::ofstream(config / "registry.ini", std::ios::binary)
+      << "[Software\\Tarvolo]\nTeamFile=Private.tdb\n[Software\\Tarvolo\\MainWindow]\nLeft=1234\n";
+  std::vector<std::string> args = {"run",         ShippedScript("League.cfg"),
+                                   "--programme", LeagueProgramme(),
+                                   "--seed",      "5",
+                                   "--format",    "json"};
+  const CliRun run = RunCli(args, "TARVOLO_CONFIG_DIR='" + config.string() + "'");
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(run.out.back(), '\n');
   const std::string checked = Python(R"(
 import json, sys
 s = json.load(sys.stdin)
+assert s["format"] == "tarvolo-meeting" and s["version"] == 1
+assert not [k for k in s if k.startswith(("Def", "Win", "Startup")) or k in ("TeamFile", "DecimalSep", "NumCompetitions")]
 assert s["CompName"] == "League Match" and s["NumTeams"] == 2 and s["NumRiders"] == 8
 assert len(s["RiderName"]) == 41 and s["RiderName"][0] == "" and s["RiderName"][1] == "Ari Ash"
 assert s["RiderName"][16] == "Ole Orme" and s["GroupTitle"][2] == "BRANTWICK BADGERS"
@@ -109,6 +121,7 @@ print("ok")
 )",
                                      run.out);
   EXPECT_EQ(checked, "ok\n");
+  EXPECT_EQ(run.out.find("Private.tdb"), std::string::npos);
 }
 
 TEST(RunCommand, ARefusedProgrammeLineGivesItsNumberAndReason) {
@@ -133,7 +146,8 @@ TEST(RunCommand, ARefusedProgrammeLineGivesItsNumberAndReason) {
     const CliRun run = RunCli({"run", c.script, "--programme", programme, "--seed", "1"});
     EXPECT_EQ(run.exitCode, 2) << c.line;
     EXPECT_EQ(run.out, "") << c.line;
-    EXPECT_EQ(run.err.rfind(programme + ":3: ", 0), 0u) << c.line << "\n" << run.err;
+    EXPECT_EQ(run.err.rfind("tarvolo-cli: " + programme + ":3: ", 0), 0u) << c.line << "\n"
+                                                                          << run.err;
     EXPECT_NE(run.err.find(c.reason), std::string::npos) << c.line << "\n" << run.err;
   }
 }
@@ -174,14 +188,15 @@ TEST(RunCommand, AMeetingThatRacesNoHeatIsAFailureThatSaysWhy) {
   script += "Heat 1: A1, B1, A2, B2\r\n";
   const std::string programme =
       WriteTemp("far.txt", "date=12/10/1998\nrider.A1=Ann Able,9\nrider.B1=Bo Birch,8\n");
-  const CliRun run =
-      RunCli({"run", WriteTemp("far.cfg", script), "--programme", programme, "--seed", "1"});
+  const std::string far = WriteTemp("far.cfg", script);
+  const CliRun run = RunCli({"run", far, "--programme", programme, "--seed", "1"});
   EXPECT_EQ(run.exitCode, 2);
   EXPECT_EQ(run.out, "");
-  EXPECT_EQ(run.err,
-            "tarvolo-cli run: the script has 32768 lines and a meeting reaches only the first "
-            "32767; the lines after them were never run\n"
-            "tarvolo-cli run: the meeting raced no heat\n");
+  EXPECT_EQ(run.err, "tarvolo-cli: " + far +
+                         ": the script has 32768 lines and a meeting reaches only the first "
+                         "32767; the lines after them were never run\n"
+                         "tarvolo-cli: " +
+                         far + ": the meeting raced no heat\n");
 }
 
 TEST(RunCommand, ASaveThatFailsIsAFailureAndLeavesNoFile) {
@@ -250,7 +265,9 @@ TEST(RunCommand, TheSupportProgrammeRunsWithTheFilesSupportRiders) {
   const CliRun bad = RunCli({"run", script, "--programme", refused, "--seed", "3"});
   EXPECT_EQ(bad.exitCode, 2);
   EXPECT_EQ(bad.out, "");
-  EXPECT_EQ(bad.err.rfind(refused + ":13: support.2: the average \"13\" is refused", 0), 0u)
+  EXPECT_EQ(
+      bad.err.rfind("tarvolo-cli: " + refused + ":13: support.2: the average \"13\" is refused", 0),
+      0u)
       << bad.err;
 }
 

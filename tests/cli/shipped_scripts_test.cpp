@@ -16,7 +16,6 @@
 #include <string>
 #include <vector>
 
-#include "settings/settings.h"
 #include "cli/run_cli.h"
 #include "config/meeting_runner.h"
 #include "config/new_meeting_reset.h"
@@ -27,6 +26,7 @@
 #include "engine/headless_host.h"
 #include "engine/ride_codes.h"
 #include "forms/programme_editor.h"
+#include "settings/settings.h"
 #include "teams/programme_entry_file.h"
 #include "teams/programme_file_host.h"
 #include "text/encoding.h"

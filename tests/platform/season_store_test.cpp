@@ -154,7 +154,7 @@ TEST_F(SeasonStoreTest, AFullDiskLosesOnlyTheFixtureBeingWritten) {
   ASSERT_NE(made.store, nullptr);
   made.store->Record(RacedFixture(season, 1));
   {
-    reliability::FileSizeLimit full(
+    test::FileSizeLimit full(
         static_cast<size_t>(QFileInfo(QString::fromStdString(Path())).size()) + 8192);
     if (!full.Active()) GTEST_SKIP() << "the file size limit cannot be set";
     EXPECT_THROW(made.store->Record(RacedFixture(season, 2, 200'000)), std::runtime_error);

@@ -43,22 +43,11 @@ std::string MeetingStateToJson(const MeetingState& s) {
   json.Key(#name);                \
   Value(json, s.name)
 
-  // Settings: the user's defaults.
-  TARVOLO_STATE_FIELD(NumCompetitions);
-  TARVOLO_STATE_FIELD(TeamFile);
-  TARVOLO_STATE_FIELD(DefMaxAvge);
-  TARVOLO_STATE_FIELD(DefTmScoring);
-  TARVOLO_STATE_FIELD(DefStartGrid);
-  TARVOLO_STATE_FIELD(DefHomeAdv);
-  TARVOLO_STATE_FIELD(DefPlayers);
-  TARVOLO_STATE_FIELD(DefProgMarking);
-  TARVOLO_STATE_FIELD(DecimalSep);
-  TARVOLO_STATE_FIELD(StartupAction);
-  TARVOLO_STATE_FIELD(StartupFile);
-  TARVOLO_STATE_FIELD(WinLeft);
-  TARVOLO_STATE_FIELD(WinTop);
-  TARVOLO_STATE_FIELD(WinHeight);
-  TARVOLO_STATE_FIELD(WinWidth);
+  json.Key("format").String(kMeetingJsonFormat);
+  json.Key("version").Int(kMeetingJsonVersion);
+
+  // The user's settings (defaults, window, start-up file) are no part of the meeting and stay
+  // out: the same meeting reads the same on every machine.
 
   // Competition rules.
   TARVOLO_STATE_FIELD(NumTeams);

@@ -1,41 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "results/export_csv.h"
 
+#include <utility>
 #include <vector>
 
+#include "results/csv_record.h"
 #include "results/report_parts.h"
 #include "text/number_mask.h"
 
 namespace tarvolo {
 
 namespace {
-
-constexpr std::string_view kRecordEnd = "\r\n";
-
-// Builds one record field by field.
-class CsvRecord {
- public:
-  explicit CsvRecord(std::string& out) : out_(out) {}
-  ~CsvRecord() { out_ += kRecordEnd; }
-  CsvRecord(const CsvRecord&) = delete;
-  CsvRecord& operator=(const CsvRecord&) = delete;
-
-  CsvRecord& operator<<(std::string_view text) {
-    Separate();
-    out_ += CsvField(text);
-    return *this;
-  }
-  CsvRecord& operator<<(long long number) { return *this << std::string_view(IntText(number)); }
-  CsvRecord& operator<<(int number) { return *this << static_cast<long long>(number); }
-
- private:
-  void Separate() {
-    if (!first_) out_ += ',';
-    first_ = false;
-  }
-  std::string& out_;
-  bool first_ = true;
-};
 
 int Rides(const MeetingState& s) { return s.MaxRides > 0 ? s.MaxRides : 0; }
 
@@ -56,7 +31,9 @@ int PlacesShown(const MeetingState& s) {
 void AppendRiders(std::string& out, const MeetingState& s) {
   {
     CsvRecord header(out);
-    header << "Group"
+    header << "Slot"
+           << "Team"
+           << "Team name"
            << "Position"
            << "Name";
     for (int ride = 1; ride <= Rides(s); ++ride) header << "Ride " + IntText(ride);
@@ -75,13 +52,14 @@ void AppendRiders(std::string& out, const MeetingState& s) {
       const int slot = line.slot;
       if (s.RiderName[slot].empty()) continue;
       CsvRecord row(out);
-      row << s.GroupTitle[block.team];
+      row << slot << block.team;
+      row.Name(s.GroupTitle[block.team]);
       if (line.number == 0) {
         row << "R";
       } else {
         row << line.number;
       }
-      row << s.RiderName[slot];
+      row.Name(s.RiderName[slot]);
       for (int ride = 1; ride <= Rides(s); ++ride) {
         mark.clear();
         report::AppendRideMark(mark, s, slot, ride);
@@ -103,11 +81,14 @@ void AppendHeats(std::string& out, const MeetingState& s) {
     CsvRecord header(out);
     header << "Heat"
            << "Result";
-    for (int p = 1; p <= places; ++p) header << "Place " + IntText(p) << "Mark " + IntText(p);
+    for (int p = 1; p <= places; ++p) {
+      const std::string place = IntText(p);
+      header << "Slot " + place << "Place " + place << "Mark " + place;
+    }
     if (columns && s.NumTeams == 2)
-      for (int k = 1; k <= 2; ++k) header << report::TeamColumnHeading(s, k) + " heat";
+      for (int k = 1; k <= 2; ++k) header << "Team " + IntText(k) + " heat";
     if (columns)
-      for (int k = 1; k <= s.NumTeams; ++k) header << report::TeamColumnHeading(s, k) + " total";
+      for (int k = 1; k <= s.NumTeams; ++k) header << "Team " + IntText(k) + " total";
   }
   std::string result;
   for (int h = 1; h <= HeatsRun(s); ++h) {
@@ -120,12 +101,17 @@ void AppendHeats(std::string& out, const MeetingState& s) {
     } else {
       result = "Race not held";
     }
-    row << result;
+    row.Name(result);  // it begins with a rider's name
     for (int p = 1; p <= places; ++p) {
       const auto& place = s.HeatResult[h][p];
       const int rider = place[1];
       const bool named = held && rider >= 1 && rider <= kMaxRiderNo && !s.RiderName[rider].empty();
-      row << (named ? std::string_view(s.RiderName[rider]) : std::string_view());
+      if (named) {
+        row << rider;
+      } else {
+        row << std::string_view();
+      }
+      row.Name(named ? std::string_view(s.RiderName[rider]) : std::string_view());
       row << (named ? report::MarkOf(s, place[2]) : std::string_view());
     }
     if (!columns) continue;
@@ -139,26 +125,61 @@ void AppendHeats(std::string& out, const MeetingState& s) {
   }
 }
 
-}  // namespace
-
-std::string CsvField(std::string_view text) {
-  if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
-  std::string quoted;
-  quoted.reserve(text.size() + 2);
-  quoted += '"';
-  for (const char c : text) {
-    if (c == '"') quoted += '"';
-    quoted += c;
+// The teams (or groups) in the order of the report's standings, with their scores.
+void AppendTeams(std::string& out, const MeetingState& s) {
+  {
+    CsvRecord header(out);
+    header << "Team"
+           << "Team name"
+           << "Position"
+           << "Points"
+           << "Extra points"
+           << "Total";
   }
-  quoted += '"';
-  return quoted;
+  const report::LocalOrders orders = report::SortForReport(s);
+  const int groups = s.NumGroups < kMaxGroups ? s.NumGroups : kMaxGroups;
+  for (int b = 1; b <= groups; ++b) {
+    const int k = report::BlockLines(s, orders, b).team;
+    CsvRecord row(out);
+    row << k;
+    row.Name(s.GroupTitle[k]);
+    row << b << s.TeamPoints[k] << s.TeamExtraPts[k] << s.TeamPoints[k] + s.TeamExtraPts[k];
+  }
 }
 
-std::string ExportCsv(const MeetingState& s) {
+constexpr std::pair<CsvTable, std::string_view> kTableNames[] = {
+    {CsvTable::Riders, "riders"},
+    {CsvTable::Heats, "heats"},
+    {CsvTable::Teams, "teams"},
+};
+
+}  // namespace
+
+std::string_view CsvTableName(CsvTable table) {
+  for (const auto& [known, name] : kTableNames)
+    if (known == table) return name;
+  return {};
+}
+
+std::optional<CsvTable> CsvTableNamed(std::string_view name) {
+  for (const auto& [table, known] : kTableNames)
+    if (known == name) return table;
+  return std::nullopt;
+}
+
+std::string ExportCsv(const MeetingState& s, CsvTable table) {
   std::string out;
-  AppendRiders(out, s);
-  out += kRecordEnd;
-  AppendHeats(out, s);
+  switch (table) {
+    case CsvTable::Riders:
+      AppendRiders(out, s);
+      break;
+    case CsvTable::Heats:
+      AppendHeats(out, s);
+      break;
+    case CsvTable::Teams:
+      AppendTeams(out, s);
+      break;
+  }
   return out;
 }
 

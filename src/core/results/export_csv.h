@@ -1,20 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The meeting as comma-separated values for a spreadsheet (RFC 4180: CR LF record ends, a
-// field holding a comma, a quote or a line break in quotes, quotes doubled). Two sections, each
-// with its own header row, apart by an empty line: one row per rider in the report's order,
-// then one row per heat run.
+// The meeting as comma-separated values (see csv_record.h), one table to an output so that a
+// spreadsheet or a data reader takes it as it stands: a header row, then one row per rider in
+// the report's order, per heat run, or per team. Every row carries the ids that stay the same
+// from meeting to meeting of a competition: the rider's slot (1..40) and the team's number (the
+// group's in an individual meeting; 0 for the track reserves).
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/meeting_state.h"
+#include "results/csv_record.h"
 
 namespace tarvolo {
 
-// One field, quoted when it has to be.
-std::string CsvField(std::string_view text);
+enum class CsvTable { Riders, Heats, Teams };
 
-std::string ExportCsv(const MeetingState& s);
+// "riders", "heats" or "teams".
+std::string_view CsvTableName(CsvTable table);
+std::optional<CsvTable> CsvTableNamed(std::string_view name);
+
+std::string ExportCsv(const MeetingState& s, CsvTable table = CsvTable::Riders);
 
 }  // namespace tarvolo

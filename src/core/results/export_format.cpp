@@ -3,9 +3,10 @@
 
 #include "files/meeting_file.h"
 #include "files/state_json.h"
-#include "engine/line_fields.h"
 #include "results/export_csv.h"
 #include "results/export_html.h"
+#include "results/report.h"
+#include "text/ascii_case.h"
 
 namespace tarvolo {
 
@@ -19,26 +20,31 @@ std::string_view ExtensionOf(std::string_view path) {
   return dot == std::string_view::npos || dot == 0 ? std::string_view() : last.substr(dot);
 }
 
+const ExportFormatInfo& InfoOf(ExportFormat format) {
+  for (const ExportFormatInfo& info : kExportFormats)
+    if (info.format == format) return info;
+  return kExportFormats[0];
+}
+
 }  // namespace
 
-std::string_view ExportExtension(ExportFormat format) {
-  switch (format) {
-    case ExportFormat::Csv:
-      return ".csv";
-    case ExportFormat::Json:
-      return ".json";
-    case ExportFormat::Html:
-      break;
-  }
-  return ".html";
+std::string_view ExportFormatName(ExportFormat format) { return InfoOf(format).name; }
+
+std::optional<ExportFormat> ExportFormatNamed(std::string_view name) {
+  for (const ExportFormatInfo& info : kExportFormats)
+    if (info.name == name) return info.format;
+  return std::nullopt;
 }
+
+std::string_view ExportExtension(ExportFormat format) { return InfoOf(format).extension; }
 
 ExportFormat ExportFormatForFile(std::string_view path, ExportFormat chosen) {
   const std::string_view extension = ExtensionOf(path);
-  if (EqualsNoCase(extension, ".HTML") || EqualsNoCase(extension, ".HTM"))
-    return ExportFormat::Html;
-  if (EqualsNoCase(extension, ".CSV")) return ExportFormat::Csv;
-  if (EqualsNoCase(extension, ".JSON")) return ExportFormat::Json;
+  if (EqualsNoCase(extension, ".HTM")) return ExportFormat::Html;
+  for (const ExportFormatInfo& info : kExportFormats) {
+    if (info.format != ExportFormat::Text && SameTextNoCase(extension, info.extension))
+      return info.format;
+  }
   return chosen;
 }
 
@@ -56,10 +62,12 @@ std::string ProposedExportFileName(std::string_view mtgDate, ExportFormat format
   return name;
 }
 
-std::string ExportText(const MeetingState& s, ExportFormat format) {
+std::string ExportText(const MeetingState& s, ExportFormat format, CsvTable table) {
   switch (format) {
+    case ExportFormat::Text:
+      return BuildReport(s);
     case ExportFormat::Csv:
-      return ExportCsv(s);
+      return ExportCsv(s, table);
     case ExportFormat::Json:
       return MeetingStateToJson(s) + "\n";
     case ExportFormat::Html:

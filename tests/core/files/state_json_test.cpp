@@ -21,7 +21,7 @@ TEST(StateJson, EveryListKeepsElementZeroAndNestsByItsFirstIndex) {
   s.Script = {"", "1: A1, B1"};
   const std::string json = MeetingStateToJson(s);
 
-  EXPECT_EQ(json.front(), '{');
+  EXPECT_EQ(json.rfind("{\"format\":\"tarvolo-meeting\",\"version\":1,", 0), 0u) << json;
   EXPECT_EQ(json.back(), '}');
   EXPECT_NE(json.find("\"RiderName\":[\"\",\"Ann \\\"Ace\\\" Able\",\"\","), std::string::npos);
   EXPECT_NE(json.find("\"RiderAvge\":[0,0.75,0,"), std::string::npos);
@@ -35,11 +35,28 @@ TEST(StateJson, EveryListKeepsElementZeroAndNestsByItsFirstIndex) {
   EXPECT_NE(json.find("\"Script\":[\"\",\"1: A1, B1\"]"), std::string::npos);
 
   // Each name once, as the state spells it.
-  for (const char* name : {"\"NumTeams\":", "\"MtgState\":", "\"DefProgMarking\":",
-                           "\"RiderCountback\":", "\"NameWidth\":", "\"HeatLineup\":"}) {
+  for (const char* name : {"\"NumTeams\":", "\"MtgState\":", "\"Players\":", "\"RiderCountback\":",
+                           "\"NameWidth\":", "\"HeatLineup\":"}) {
     const size_t at = json.find(name);
     ASSERT_NE(at, std::string::npos) << name;
     EXPECT_EQ(json.find(name, at + 1), std::string::npos) << name;
+  }
+}
+
+// The meeting without the machine it was raced on: the user's defaults, window and start-up
+// file stay out, whatever they hold.
+TEST(StateJson, TheUsersSettingsAreNoPartOfTheMeeting) {
+  MeetingState s;
+  s.TeamFile = "Private.tdb";
+  s.StartupFile = "/home/someone/last.mtg";
+  s.WinLeft = 1234;
+  s.DefProgMarking[1] = "Zz";
+  const std::string json = MeetingStateToJson(s);
+  for (const char* name :
+       {"NumCompetitions", "TeamFile", "DefMaxAvge", "DefTmScoring", "DefStartGrid", "DefHomeAdv",
+        "DefPlayers", "DefProgMarking", "DecimalSep", "StartupAction", "StartupFile", "WinLeft",
+        "WinTop", "WinHeight", "WinWidth", "Private.tdb", "last.mtg", "1234", "Zz"}) {
+    EXPECT_EQ(json.find(name), std::string::npos) << name;
   }
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The meeting as CSV rows: quoting, a small meeting field by field, and a whole league match
-// whose rows must agree with the meeting's own totals.
+// The meeting as CSV tables: quoting, names kept from running as formulas, a small meeting's
+// tables field by field, and a whole league match whose rows must agree with the meeting's own
+// totals.
 
 #include "results/export_csv.h"
 
@@ -40,29 +41,77 @@ TEST(ExportCsv, FieldsAreQuotedOnlyWhenTheyMustBe) {
   for (const auto& c : cases) EXPECT_EQ(CsvField(c.text), c.field) << c.text;
 }
 
-TEST(ExportCsv, ASmallTwoTeamMeetingRowByRow) {
+TEST(ExportCsv, ANameThatASpreadsheetWouldRunIsWrittenAsText) {
+  const struct {
+    const char* name;
+    const char* field;
+  } cases[] = {
+      {"=HYPERLINK(\"http://x\")", "\"'=HYPERLINK(\"\"http://x\"\")\""},
+      {"+44 Team", "\"'+44 Team\""},
+      {"-Dash", "\"'-Dash\""},
+      {"@SUM(A1)", "\"'@SUM(A1)\""},
+      {"\tTabbed", "\"'\tTabbed\""},
+      {"\r=1", "\"'\r=1\""},
+      {"Ann=Able", "Ann=Able"},
+      {"O'Hara", "O'Hara"},
+      {"Ann, Bob", "\"Ann, Bob\""},
+      {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(CsvNameField(c.name), c.field) << c.name;
+
+  // In a table: the names are guarded, the program's own marks ("-" for a ride not taken) not.
+  MeetingState s = MeetingToRecord(2, 2, 1, 1);
+  TitleGroups(s, {"=ALPHA", "@BRAVO"});
+  NameRiders(s, {"-Ann", "+Bob"});
+  RecordHeat(s, {{1, 12}, {2, 11}});
+  EXPECT_EQ(ExportCsv(s, CsvTable::Riders),
+            CrLfLines({
+                "Slot,Team,Team name,Position,Name,Ride 1,Points,Bonus,Total,Note",
+                "1,1,\"'=ALPHA\",1,\"'-Ann\",3,3,0,3,",
+                "2,2,\"'@BRAVO\",1,\"'+Bob\",2,2,0,2,",
+            }));
+  EXPECT_NE(ExportCsv(s, CsvTable::Heats).find("1,\"'-Ann, +Bob\",1,\"'-Ann\",3,2,\"'+Bob\",2"),
+            std::string::npos)
+      << ExportCsv(s, CsvTable::Heats);
+  EXPECT_NE(ExportCsv(s, CsvTable::Teams).find("1,\"'=ALPHA\",1,3,0,3"), std::string::npos)
+      << ExportCsv(s, CsvTable::Teams);
+}
+
+TEST(ExportCsv, ASmallTwoTeamMeetingTableByTable) {
   MeetingState s = MeetingToRecord(2, 2, 3, 4);
   s.BonusPts = 1;
   TitleGroups(s, {"ALPHA", "BRAVO"});
   NameRiders(s, {"Ann \"Ace\"", "Bob", "Cid", "Dan", "Eve", "Fay"});
+  s.TeamExtraPts[2] = 4;
   RecordHeat(s, {{1, 12}, {2, 11, 1}, {4, 10}, {5, 6}});
   RecordHeat(s, {});  // nobody rode
-  EXPECT_EQ(ExportCsv(s),
+  EXPECT_EQ(ExportCsv(s, CsvTable::Riders),
             CrLfLines({
-                "Group,Position,Name,Ride 1,Ride 2,Ride 3,Ride 4,Points,Bonus,Total,Note",
-                "ALPHA,1,\"Ann \"\"Ace\"\"\",3,-,-,-,3,0,3,",
-                "ALPHA,2,Bob,2*,-,-,-,2,1,3,",
-                "ALPHA,3,Cid,-,-,-,-,0,0,0,",
-                "BRAVO,1,Dan,1,-,-,-,1,0,1,",
-                "BRAVO,2,Eve,F,-,-,-,0,0,0,",
-                "BRAVO,3,Fay,-,-,-,-,0,0,0,",
-                "",
-                "Heat,Result,Place 1,Mark 1,Place 2,Mark 2,Place 3,Mark 3,Place 4,Mark 4,"
-                "Al heat,Br heat,Al total,Br total",
-                "1,\"Ann \"\"Ace\"\", Bob, Dan, Eve (F)\",\"Ann \"\"Ace\"\"\",3,Bob,2,Dan,1,Eve,F,"
-                "5,1,5,1",
-                "2,Race not held,,,,,,,,,0,0,5,1",
+                "Slot,Team,Team name,Position,Name,Ride 1,Ride 2,Ride 3,Ride 4,Points,Bonus,Total,"
+                "Note",
+                "1,1,ALPHA,1,\"Ann \"\"Ace\"\"\",3,-,-,-,3,0,3,",
+                "2,1,ALPHA,2,Bob,2*,-,-,-,2,1,3,",
+                "3,1,ALPHA,3,Cid,-,-,-,-,0,0,0,",
+                "4,2,BRAVO,1,Dan,1,-,-,-,1,0,1,",
+                "5,2,BRAVO,2,Eve,F,-,-,-,0,0,0,",
+                "6,2,BRAVO,3,Fay,-,-,-,-,0,0,0,",
             }));
+  EXPECT_EQ(
+      ExportCsv(s, CsvTable::Heats),
+      CrLfLines({
+          "Heat,Result,Slot 1,Place 1,Mark 1,Slot 2,Place 2,Mark 2,Slot 3,Place 3,Mark 3,"
+          "Slot 4,Place 4,Mark 4,Team 1 heat,Team 2 heat,Team 1 total,Team 2 total",
+          "1,\"Ann \"\"Ace\"\", Bob, Dan, Eve (F)\",1,\"Ann \"\"Ace\"\"\",3,2,Bob,2,4,Dan,1,5,"
+          "Eve,F,5,1,5,1",
+          "2,Race not held,,,,,,,,,,,,,0,0,5,1",
+      }));
+  EXPECT_EQ(ExportCsv(s, CsvTable::Teams), CrLfLines({
+                                               "Team,Team name,Position,Points,Extra points,Total",
+                                               "1,ALPHA,1,5,0,5",
+                                               "2,BRAVO,2,1,4,5",
+                                           }));
+  // The desktop's Export and the command line's default: the riders.
+  EXPECT_EQ(ExportCsv(s), ExportCsv(s, CsvTable::Riders));
 }
 
 // An individual meeting lists its riders by placing, its unplaced reserve as "R", and says
@@ -77,64 +126,77 @@ TEST(ExportCsv, PlacingsReservesAndNotes) {
   RecordHeat(s, {{1, 12}, {3, 11}});
   s.MainHeats = 2;
   RecordHeat(s, {{4, 12}, {1, 11}}, false);
-  EXPECT_EQ(ExportCsv(s), CrLfLines({
-                              "Group,Position,Name,Ride 1,Ride 2,Points,Bonus,Total,Note",
-                              ",1,Ann,2,3,5,0,5,",
-                              ",2,Cid,3,2,5,0,5,",
-                              ",3,Bob,F,-,0,0,0,(I)",
-                              ",R,Dot,-,-,0,0,0,Did not ride",
-                              "",
-                              "Heat,Result,Place 1,Mark 1,Place 2,Mark 2,Place 3,Mark 3",
-                              "1,\"Cid, Ann, Bob (F)\",Cid,3,Ann,2,Bob,F",
-                              "2,\"Ann, Cid\",Ann,3,Cid,2,,",
-                              "3,\"Dot, Ann\",Dot,3,Ann,2,,",
-                          }));
+  EXPECT_EQ(ExportCsv(s, CsvTable::Riders),
+            CrLfLines({
+                "Slot,Team,Team name,Position,Name,Ride 1,Ride 2,Points,Bonus,Total,Note",
+                "1,1,,1,Ann,2,3,5,0,5,",
+                "3,1,,2,Cid,3,2,5,0,5,",
+                "2,1,,3,Bob,F,-,0,0,0,(I)",
+                "4,1,,R,Dot,-,-,0,0,0,Did not ride",
+            }));
+  EXPECT_EQ(ExportCsv(s, CsvTable::Heats),
+            CrLfLines({
+                "Heat,Result,Slot 1,Place 1,Mark 1,Slot 2,Place 2,Mark 2,Slot 3,Place 3,Mark 3",
+                "1,\"Cid, Ann, Bob (F)\",3,Cid,3,1,Ann,2,2,Bob,F",
+                "2,\"Ann, Cid\",1,Ann,3,3,Cid,2,,,",
+                "3,\"Dot, Ann\",4,Dot,3,1,Ann,2,,,",
+            }));
 }
 
 TEST(ExportCsv, AFinishedLeagueMatchAgreesWithTheMeeting) {
   const MeetingState s = test::RacedLeagueMatch(11);
   ASSERT_EQ(s.HeatNo, 15);
   bool wellFormed = false;
-  const auto records = test::ReadCsv(ExportCsv(s), wellFormed);
+  const auto riders = test::ReadCsv(ExportCsv(s, CsvTable::Riders), wellFormed);
   ASSERT_TRUE(wellFormed);
 
-  // Riders: header, the named riders of both teams, an empty record, then the heats.
-  size_t r = 0;
-  ASSERT_EQ(records[r][0], "Group");
-  const size_t riderFields = records[r].size();
-  EXPECT_EQ(riderFields, 3u + static_cast<size_t>(s.MaxRides) + 4u);
-  int riders = 0;
-  for (++r; r < records.size() && records[r].size() > 1; ++r, ++riders) {
-    const auto& row = records[r];
+  // Riders: the header, then every named rider of both teams under his slot and team.
+  ASSERT_EQ(riders[0][0], "Slot");
+  const size_t riderFields = riders[0].size();
+  EXPECT_EQ(riderFields, 5u + static_cast<size_t>(s.MaxRides) + 4u);
+  for (size_t r = 1; r < riders.size(); ++r) {
+    const auto& row = riders[r];
     ASSERT_EQ(row.size(), riderFields) << r;
-    int slot = 0;
-    for (int i = 1; i <= kMaxRiderNo; ++i)
-      if (s.RiderName[i] == row[2]) slot = i;
-    ASSERT_NE(slot, 0) << row[2];
-    EXPECT_EQ(row[0], s.GroupTitle[s.RiderGroup[slot]]);
+    const int slot = std::stoi(row[0]);
+    ASSERT_TRUE(slot >= 1 && slot <= kMaxRiderNo) << row[0];
+    EXPECT_EQ(row[4], s.RiderName[slot]);
+    EXPECT_EQ(row[1], std::to_string(s.RiderGroup[slot]));
+    EXPECT_EQ(row[2], s.GroupTitle[s.RiderGroup[slot]]);
     const size_t points = riderFields - 4;
-    EXPECT_EQ(row[points], std::to_string(s.RideCode.At(slot, 0))) << row[2];
-    EXPECT_EQ(row[points + 1], std::to_string(s.RideBonus.At(slot, 0))) << row[2];
+    EXPECT_EQ(row[points], std::to_string(s.RideCode.At(slot, 0))) << row[4];
+    EXPECT_EQ(row[points + 1], std::to_string(s.RideBonus.At(slot, 0))) << row[4];
     EXPECT_EQ(row[points + 2], std::to_string(s.RideCode.At(slot, 0) + s.RideBonus.At(slot, 0)));
   }
   int named = 0;
   for (int i = 1; i <= kMaxRiderNo; ++i) named += s.RiderName[i].empty() ? 0 : 1;
-  EXPECT_EQ(riders, named);
-  ASSERT_LT(r + 1, records.size());
-  EXPECT_EQ(records[r], std::vector<std::string>{""});
+  EXPECT_EQ(riders.size() - 1, static_cast<size_t>(named));
 
-  const auto& heatHeader = records[++r];
+  // Heats: one row per heat, the winner under his slot, the running team scores at the end.
+  const auto heats = test::ReadCsv(ExportCsv(s, CsvTable::Heats), wellFormed);
+  ASSERT_TRUE(wellFormed);
+  const auto& heatHeader = heats[0];
   EXPECT_EQ(heatHeader[0], "Heat");
-  EXPECT_EQ(records.size() - r - 1, 15u);
+  ASSERT_EQ(heats.size(), 16u);
   for (int h = 1; h <= 15; ++h) {
-    const auto& row = records[r + h];
+    const auto& row = heats[h];
     ASSERT_EQ(row.size(), heatHeader.size()) << h;
     EXPECT_EQ(row[0], std::to_string(h));
-    EXPECT_EQ(row[2], s.RiderName[s.HeatResult[h][1][1]]) << h;
+    EXPECT_EQ(row[2], std::to_string(s.HeatResult[h][1][1])) << h;
+    EXPECT_EQ(row[3], s.RiderName[s.HeatResult[h][1][1]]) << h;
     EXPECT_EQ(row[row.size() - 2], std::to_string(s.HeatScores[h][1])) << h;
     EXPECT_EQ(row[row.size() - 1], std::to_string(s.HeatScores[h][2])) << h;
   }
-  EXPECT_EQ(records.back()[heatHeader.size() - 2], std::to_string(s.TeamPoints[1]));
+
+  // Teams: both, the winner first, with the scores the heats end at.
+  const auto teams = test::ReadCsv(ExportCsv(s, CsvTable::Teams), wellFormed);
+  ASSERT_TRUE(wellFormed);
+  ASSERT_EQ(teams.size(), 3u);
+  for (size_t r = 1; r <= 2; ++r) {
+    const int k = std::stoi(teams[r][0]);
+    EXPECT_EQ(teams[r][1], s.GroupTitle[k]);
+    EXPECT_EQ(teams[r][3], std::to_string(s.TeamPoints[k]));
+  }
+  EXPECT_GE(std::stoi(teams[1][5]), std::stoi(teams[2][5]));
 }
 
 }  // namespace

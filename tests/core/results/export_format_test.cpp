@@ -31,6 +31,20 @@ TEST(ExportFormat, TheFileNameDecidesBeforeTheChosenFilter) {
   }
 }
 
+// One table of names: each format's name reads back as the format, and nothing else does.
+TEST(ExportFormat, EveryFormatByItsName) {
+  for (const ExportFormatInfo& info : kExportFormats) {
+    EXPECT_EQ(ExportFormatNamed(info.name), info.format) << info.name;
+    EXPECT_EQ(ExportFormatName(info.format), info.name);
+    EXPECT_EQ(ExportExtension(info.format), info.extension);
+  }
+  for (const char* name : {"", "TEXT", "htm", "xml", "json "})
+    EXPECT_FALSE(ExportFormatNamed(name).has_value()) << name;
+  for (const char* name : {"riders", "heats", "teams"})
+    EXPECT_EQ(CsvTableName(CsvTableNamed(name).value()), name);
+  EXPECT_FALSE(CsvTableNamed("Riders").has_value());
+}
+
 TEST(ExportFormat, TheProposedNameFollowsTheMeetingDate) {
   EXPECT_EQ(ProposedExportFileName("07/05/1998", ExportFormat::Html), "070598.html");
   EXPECT_EQ(ProposedExportFileName("07/05/1998", ExportFormat::Csv), "070598.csv");
@@ -41,7 +55,9 @@ TEST(ExportFormat, EachFormatWritesItsOwnText) {
   MeetingState s;
   s.MtgDate = "07/05/1998";
   EXPECT_EQ(ExportText(s, ExportFormat::Html).rfind("<!DOCTYPE html>", 0), 0u);
-  EXPECT_EQ(ExportText(s, ExportFormat::Csv).rfind("Group,Position,Name,", 0), 0u);
+  EXPECT_EQ(ExportText(s, ExportFormat::Csv).rfind("Slot,Team,Team name,", 0), 0u);
+  EXPECT_EQ(ExportText(s, ExportFormat::Csv, CsvTable::Teams).rfind("Team,Team name,", 0), 0u);
+  EXPECT_NE(ExportText(s, ExportFormat::Text).find("07/05/1998"), std::string::npos);
   const std::string json = ExportText(s, ExportFormat::Json);
   EXPECT_EQ(json.front(), '{');
   EXPECT_NE(json.find("\"MtgDate\":\"07/05/1998\""), std::string::npos);

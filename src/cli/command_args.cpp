@@ -1,0 +1,161 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/command_args.h"
+
+#include <ostream>
+
+namespace tarvolo::cli {
+
+namespace {
+
+constexpr size_t kWidth = 79;
+constexpr size_t kMeaningColumn = 26;
+
+const OptionSpec* FindOption(const CommandSpec& spec, std::string_view name) {
+  for (const OptionSpec& option : spec.options)
+    if (option.name == name) return &option;
+  return nullptr;
+}
+
+std::string HelpPointer(const CommandSpec& spec) {
+  return std::string("tarvolo-cli help ").append(spec.name);
+}
+
+// Sets name to value, refusing a second, different value.
+bool Set(CommandArgs& parsed, const std::string& name, const std::string& value,
+         std::ostream& err) {
+  const auto [it, added] = parsed.options.emplace(name, value);
+  if (added || it->second == value) return true;
+  err << "tarvolo-cli: --" << name << " is given twice (\"" << it->second << "\" and \"" << value
+      << "\")\n";
+  return false;
+}
+
+}  // namespace
+
+std::optional<CommandArgs> ParseCommandArgs(const std::vector<std::string>& args,
+                                            const CommandSpec& spec, std::ostream& err) {
+  CommandArgs parsed;
+  bool operandsOnly = false;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (operandsOnly || arg == "-" || arg.empty() || arg[0] != '-') {
+      parsed.positional.push_back(arg);
+      continue;
+    }
+    if (arg == "--") {
+      operandsOnly = true;
+      continue;
+    }
+    const size_t equals = arg.find('=');
+    const bool longForm = arg.rfind("--", 0) == 0;
+    const std::string name = longForm ? arg.substr(2, equals - 2) : arg;
+    const OptionSpec* option = longForm ? FindOption(spec, name) : nullptr;
+    if (option == nullptr) {
+      err << "tarvolo-cli: unknown option \"" << (longForm ? "--" + name : arg) << "\" ("
+          << HelpPointer(spec) << " lists the options)\n";
+      return std::nullopt;
+    }
+    const bool inlineValue = equals != std::string::npos;
+    if (option->value.empty()) {
+      if (inlineValue) {
+        err << "tarvolo-cli: --" << name << " takes no value\n";
+        return std::nullopt;
+      }
+      const std::string_view alias = option->alias;
+      const bool set = alias.empty() ? Set(parsed, name, "", err)
+                                     : Set(parsed, std::string(alias.substr(0, alias.find('='))),
+                                           std::string(alias.substr(alias.find('=') + 1)), err);
+      if (!set) return std::nullopt;
+      continue;
+    }
+    if (!inlineValue && i + 1 >= args.size()) {
+      err << "tarvolo-cli: --" << name << " needs a value\n";
+      return std::nullopt;
+    }
+    const std::string value = inlineValue ? arg.substr(equals + 1) : args[++i];
+    if (!Set(parsed, name, value, err)) return std::nullopt;
+  }
+  return parsed;
+}
+
+std::optional<CommandArgs> ParseCommandArgs(const std::vector<std::string>& args,
+                                            const std::vector<std::string>& withValue,
+                                            const std::vector<std::string>& flags,
+                                            std::ostream& err, const char* command) {
+  CommandSpec spec{command, "", "", {}, ""};
+  for (const std::string& name : withValue) spec.options.push_back({name, "VALUE", ""});
+  for (const std::string& name : flags) spec.options.push_back({name, "", ""});
+  return ParseCommandArgs(args, spec, err);
+}
+
+std::vector<OptionSpec> Joined(std::initializer_list<std::vector<OptionSpec>> lists) {
+  std::vector<OptionSpec> joined;
+  for (const std::vector<OptionSpec>& list : lists)
+    joined.insert(joined.end(), list.begin(), list.end());
+  return joined;
+}
+
+std::string OptionValue(const CommandArgs& args, const char* name) {
+  const auto it = args.options.find(name);
+  return it == args.options.end() ? std::string() : it->second;
+}
+
+bool HasOption(const CommandArgs& args, const char* name) { return args.options.count(name) != 0; }
+
+std::string UsageLine(const CommandSpec& spec) {
+  std::string text = "usage: tarvolo-cli ";
+  text.append(spec.name);
+  const std::string indent(text.size() + 1, ' ');
+  size_t lineStart = 0;
+  const auto add = [&](const std::string& word) {
+    if (text.size() - lineStart + 1 + word.size() > kWidth) {
+      text.append("\n");
+      lineStart = text.size();
+      text.append(indent.substr(1));
+    }
+    text.append(" ").append(word);
+  };
+  if (!spec.operands.empty()) add(std::string(spec.operands));
+  for (const OptionSpec& option : spec.options) {
+    if (!option.alias.empty()) continue;  // shown in the help beside what it stands for
+    std::string word = "--" + std::string(option.name);
+    if (!option.value.empty()) word.append(" ").append(option.value);
+    add(option.required ? word : "[" + word + "]");
+  }
+  return text + "\n";
+}
+
+std::string CommandHelp(const CommandSpec& spec) {
+  std::string text = UsageLine(spec);
+  text.append("\n").append(spec.summary).append("\n\nOptions:\n");
+  auto entry = [&](std::string left, std::string_view meaning) {
+    left.insert(0, "  ");
+    if (left.size() + 2 > kMeaningColumn) {
+      left.append("\n");
+      left.append(kMeaningColumn, ' ');
+    } else {
+      left.resize(kMeaningColumn, ' ');
+    }
+    text.append(left).append(meaning).append("\n");
+  };
+  for (const OptionSpec& option : spec.options) {
+    std::string left = "--" + std::string(option.name);
+    if (!option.value.empty()) left.append(" ").append(option.value);
+    entry(left, option.meaning);
+  }
+  entry("-h, --help", "shows this help and exits");
+  if (!spec.details.empty()) text.append("\n").append(spec.details);
+  return text;
+}
+
+void UsageError(std::ostream& err, const CommandSpec& spec, std::string_view what) {
+  err << "tarvolo-cli: " << what << "\n";
+  // Every line of a message starts with the program's name.
+  const std::string usage = UsageLine(spec);
+  size_t start = 0;
+  for (size_t end; (end = usage.find('\n', start)) != std::string::npos; start = end + 1)
+    err << "tarvolo-cli: " << usage.substr(start, end - start + 1);
+  err << "tarvolo-cli: " << HelpPointer(spec) << " shows every option\n";
+}
+
+}  // namespace tarvolo::cli
