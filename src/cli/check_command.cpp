@@ -8,6 +8,7 @@
 #include "config/new_meeting_reset.h"
 #include "engine/reserve_use.h"
 #include "engine/ride_codes.h"
+#include "platform/user_folders.h"
 #include "results/runoffs.h"
 #include "text/number_mask.h"
 
@@ -167,7 +168,7 @@ int CheckCommand(const std::vector<std::string>& args, std::ostream& out, std::o
   s.DefStartGrid = defaults.DefStartGrid;
   s.DefHomeAdv = defaults.DefHomeAdv;
   ResetForNewMeeting(s);
-  const std::string path = FindProgramFile(script, "Scripts");
+  const std::string path = platform::FindCommandLineFile(script, platform::kScriptsFolder);
   const LoadResult result = LoadCompetition(s, path);
   if (!result.ok) {
     err << result.message << "\n";

@@ -2,14 +2,10 @@
 #include "cli/meeting_runner.h"
 
 #include <QDate>
-#include <QDir>
-#include <QFileInfo>
 #include <charconv>
 #include <chrono>
 #include <ostream>
 
-#include "files/atomic_write.h"
-#include "settings/settings.h"
 #include "config/meeting_runner.h"
 #include "config/new_meeting_reset.h"
 #include "config/script_loader.h"
@@ -17,11 +13,13 @@
 #include "engine/engine.h"
 #include "engine/headless_host.h"
 #include "engine/rider_groups.h"
-#include "platform/locale.h"
-#include "platform/program_folder.h"
-#include "platform/settings_store.h"
-#include "results/report.h"
+#include "files/atomic_write.h"
 #include "forms/programme_editor.h"
+#include "platform/locale.h"
+#include "platform/settings_store.h"
+#include "platform/user_folders.h"
+#include "results/report.h"
+#include "settings/settings.h"
 #include "teams/programme_file_host.h"
 #include "text/encoding.h"
 
@@ -58,15 +56,6 @@ MeetingState CommandLineSettings() {
                                          platform::IniSettingsStore::Access::ReadOnly);
   LoadSettings(store, s, ScreenTwips{}, platform::DecimalSeparator());
   return s;
-}
-
-std::string FindProgramFile(const std::string& name, const char* subfolder) {
-  const QString given = QString::fromStdString(name);
-  if (QFileInfo(given).isFile()) return QFileInfo(given).absoluteFilePath().toStdString();
-  if (QFileInfo(given).isAbsolute()) return name;
-  const QString inFolder =
-      QDir(platform::ProgramFolder()).filePath(QString(subfolder) + "/" + given);
-  return QFileInfo(inFolder).isFile() ? inFolder.toStdString() : name;
 }
 
 uint64_t TimeOfDaySeed() {
@@ -145,7 +134,8 @@ std::optional<CommandMeeting> LoadCommandMeeting(const CommandArgs& args, std::o
   MeetingState& s = meeting.state;
   s = CommandLineSettings();
   ResetForNewMeeting(s);
-  const LoadResult loaded = LoadCompetition(s, FindProgramFile(args.positional.at(0), "Scripts"));
+  const LoadResult loaded = LoadCompetition(
+      s, platform::FindCommandLineFile(args.positional.at(0), platform::kScriptsFolder));
   if (!loaded.ok) {
     err << loaded.message << "\n";
     return std::nullopt;
@@ -155,9 +145,9 @@ std::optional<CommandMeeting> LoadCommandMeeting(const CommandArgs& args, std::o
   if (s.NumTeams > 1) {
     const bool named = HasOption(args, "teams");
     const std::string teamFile =
-        named ? FindProgramFile(OptionValue(args, "teams"), "Teams") : s.TeamFile;
-    const std::string teamsFolder = QDir(platform::ProgramFolder()).filePath("Teams").toStdString();
-    TeamList list = LoadTeamList(teamsFolder, teamFile, s.TeamRecType);
+        named ? platform::FindCommandLineFile(OptionValue(args, "teams"), platform::kTeamsFolder)
+              : platform::FindUserFile(s.TeamFile, platform::kTeamsFolder);
+    TeamList list = LoadTeamList(std::string(), teamFile, s.TeamRecType);
     if (named && !list.Message.empty()) {
       err << list.Message << ": " << teamFile << "\n";
       return std::nullopt;

@@ -53,10 +53,6 @@ std::vector<ProgrammeFileError> RunComputerMeeting(MeetingState& s, const Progra
 // imported. DecimalSep is the locale's.
 MeetingState CommandLineSettings();
 
-// A file named as it is when it exists there, or else by that name in the program folder's
-// subfolder (Scripts, Teams); the name unchanged when neither exists.
-std::string FindProgramFile(const std::string& name, const char* subfolder);
-
 // A seed from the time of day for a run without --seed.
 uint64_t TimeOfDaySeed();
 
