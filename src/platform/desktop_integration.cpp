@@ -105,8 +105,8 @@ QStringList SystemDataFolders() {
 
 bool InstalledEntryProvided(const QString& programPath, const QStringList& dataFolders) {
   const QFileInfo program(programPath);
-  if (program.absoluteDir().dirName() != "bin") return false;
-  const QString share = QFileInfo(program.absolutePath() + "/../share").canonicalFilePath();
+  const QString share =
+      QFileInfo(QDir::cleanPath(program.absolutePath() + "/../share")).canonicalFilePath();
   if (share.isEmpty()) return false;
   for (const QString& folder : dataFolders) {
     if (QFileInfo(folder).canonicalFilePath() != share) continue;

@@ -2,7 +2,8 @@
 #pragma once
 // The program's two document types on the desktop: a user-level .desktop entry that opens
 // meeting files (.mtg, "Tarvolo Competition") and team databases (.tdb, "Tarvolo Team
-// Database") with the program, and a shared-mime-info package that names the two types.
+// Database") with the program, and a shared-mime-info package that names the two types. A
+// program installed where the desktop already finds both of its own needs neither.
 
 #include <QByteArray>
 #include <QString>
@@ -20,9 +21,10 @@ QString DataHome();
 // The folders of $XDG_DATA_DIRS, or /usr/local/share and /usr/share when it is not set.
 QStringList SystemDataFolders();
 
-// Whether the program at programPath runs from an installed prefix (PREFIX/bin/tarvolo) whose
-// PREFIX/share is one of dataFolders and holds both the desktop entry and the MIME package:
-// the desktop then knows the program already, and it registers nothing of its own.
+// Whether the program at programPath runs from an installed prefix (PREFIX/bin/tarvolo, or any
+// other folder of PREFIX) whose PREFIX/share is one of dataFolders and holds both the desktop entry
+// and the MIME package: the desktop then knows the program already, and it registers nothing of its
+// own.
 bool InstalledEntryProvided(const QString& programPath,
                             const QStringList& dataFolders = SystemDataFolders());
 

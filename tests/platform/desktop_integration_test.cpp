@@ -132,7 +132,7 @@ TEST(InstalledEntryProvided, OnlyAPrefixInTheDataFoldersWithBothFiles) {
       {installed, {"/usr/local/share", prefix + "/bin/../share/"}, true},
       {installed, {"/usr/local/share", "/usr/share"}, false},  // not where the desktop looks
       {prefix + "/build/bin/tarvolo", {share}, false},         // a build tree's program
-      {prefix + "/build/tarvolo", {share}, false},
+      {prefix + "/games/tarvolo", {share}, true},
   };
   for (const auto& c : cases)
     EXPECT_EQ(InstalledEntryProvided(c.program, c.dataFolders), c.provided)

@@ -56,7 +56,8 @@ class MainWindow : public QMainWindow, public MeetingHost {
   bool SuspendTo(const QString& fileName);
 
   // The meeting is also kept in a recovery copy of this window's own after every heat, so that
-  // a crash loses nothing; the copies of every running program share one folder.
+  // a crash loses nothing; the copies of every running program share one folder, the user's
+  // state folder ($XDG_STATE_HOME/Tarvolo).
   static QString RecoveryFolder();
   QString RecoveryCopy() const;
   // At start: offers to resume, one by one, the meetings of copies left by programs that
