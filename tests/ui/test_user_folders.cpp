@@ -182,6 +182,12 @@ class UserFoldersTest : public QObject {
       QCOMPARE(program->exitCode(), 0);
       QVERIFY2(QString(program->readAllStandardOutput()).startsWith(c.output), c.argument);
     }
+    // An answer that cannot be written is no success.
+    QProcess full;
+    full.setStandardOutputFile("/dev/full");
+    full.start(QString(TARVOLO_BIN_DIR) + "/tarvolo", {"--help"});
+    QVERIFY(full.waitForFinished(30000));
+    QCOMPARE(full.exitCode(), 1);
   }
 
   // The program no longer moves to its own folder: a relative name is the start folder's.

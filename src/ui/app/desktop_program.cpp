@@ -39,22 +39,26 @@ void ScheduleSmokeCheck(MainWindow& window) {
   });
 }
 
-}  // namespace
-
-// "--help" and "--version" answer before any window (and any display) is needed.
+// "--help" and "--version" answer before any window (and any display) is needed. An answer
+// that cannot be written (a closed pipe, a full disk) fails with status 1.
 std::optional<int> AnswerRequest(const std::vector<std::string>& arguments) {
+  std::string answer;
   switch (ReadDesktopRequest(arguments)) {
     case DesktopRequest::Help:
-      std::fputs(DesktopUsageText().c_str(), stdout);
-      return 0;
-    case DesktopRequest::Version:
-      std::fputs(DesktopVersionLine().c_str(), stdout);
-      return 0;
-    case DesktopRequest::Run:
+      answer = DesktopUsageText();
       break;
+    case DesktopRequest::Version:
+      answer = DesktopVersionLine();
+      break;
+    case DesktopRequest::Run:
+      return std::nullopt;
   }
-  return std::nullopt;
+  if (std::fputs(answer.c_str(), stdout) >= 0 && std::fflush(stdout) == 0) return 0;
+  std::fputs("tarvolo: standard output could not be written\n", stderr);
+  return 1;
 }
+
+}  // namespace
 
 int RunDesktopProgram(int argc, char** argv) {
   if (const std::optional<int> answered =
