@@ -22,6 +22,7 @@ fi
 
 shot=$work/shot.png
 output=$(TARVOLO_SCREENSHOT="$shot" TARVOLO_CONFIG_DIR="$work/config" XDG_DATA_HOME="$work/data" \
+  XDG_STATE_HOME="$work/state" \
   timeout 120 xvfb-run -a -s "-screen 0 1280x1024x24" "$bin/tarvolo" "$meeting")
 echo "$output"
 [ -n "${SMOKE_SHOT:-}" ] && [ -f "$shot" ] && cp "$shot" "$SMOKE_SHOT"
@@ -64,7 +65,7 @@ placement() { grep -E 'MainWindow.(Left|Top|Width|Height)=' "$work/config/regist
 if command -v openbox > /dev/null; then
   run_managed() {
     TARVOLO_SCREENSHOT="$work/managed.png" TARVOLO_CONFIG_DIR="$work/config" \
-      XDG_DATA_HOME="$work/data" timeout 120 xvfb-run -a -s "-screen 0 1280x1024x24" \
+      XDG_DATA_HOME="$work/data" XDG_STATE_HOME="$work/state" timeout 120 xvfb-run -a -s "-screen 0 1280x1024x24" \
       sh -c 'openbox & sleep 1; "$0" "$1"' "$bin/tarvolo" "$meeting" > /dev/null
   }
   run_managed

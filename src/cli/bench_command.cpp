@@ -12,7 +12,9 @@
 #include "config/start_racing.h"
 #include "engine/engine.h"
 #include "engine/headless_host.h"
+#include "files/file_search.h"
 #include "files/json_writer.h"
+#include "platform/program_folder.h"
 #include "results/bench_workload.h"
 #include "results/prediction.h"
 
@@ -103,7 +105,9 @@ int BenchCommand(const std::vector<std::string>& args, std::ostream& out, std::o
   BenchRow all{"all", 0, 0, MeetingChecksum(MeetingState{})};
   for (const char* script : kScripts) {
     std::string message;
-    const MeetingState prepared = WorkloadProgramme(FindProgramFile(script, "Scripts"), &message);
+    // Always the shipped competition: a user's own script of the name would change the sums.
+    const MeetingState prepared = WorkloadProgramme(
+        FindNamedFile(script, {(platform::ProgramFolder() + "/Scripts").toStdString()}), &message);
     if (!message.empty()) {
       FileMessage(err, script, message);
       return kExitFailure;

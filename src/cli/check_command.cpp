@@ -10,6 +10,7 @@
 #include "config/new_meeting_reset.h"
 #include "engine/reserve_use.h"
 #include "engine/ride_codes.h"
+#include "platform/user_folders.h"
 #include "results/runoffs.h"
 #include "text/number_mask.h"
 
@@ -179,7 +180,8 @@ int CheckCommand(const std::vector<std::string>& args, std::ostream& out, std::o
   s.DefStartGrid = defaults.DefStartGrid;
   s.DefHomeAdv = defaults.DefHomeAdv;
   ResetForNewMeeting(s);
-  const std::string path = FindProgramFile(parsed->positional[0], "Scripts");
+  const std::string path =
+      platform::FindCommandLineFile(parsed->positional[0], platform::kScriptsFolder);
   const LoadResult result = LoadCompetition(s, path);
   if (!result.ok) {
     ReportScriptNotLoaded(err, path, result);

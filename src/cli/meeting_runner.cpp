@@ -2,8 +2,6 @@
 #include "cli/meeting_runner.h"
 
 #include <QDate>
-#include <QDir>
-#include <QFileInfo>
 #include <charconv>
 #include <chrono>
 #include <ostream>
@@ -22,6 +20,7 @@
 #include "platform/locale.h"
 #include "platform/program_folder.h"
 #include "platform/settings_store.h"
+#include "platform/user_folders.h"
 #include "results/report.h"
 #include "settings/settings.h"
 #include "teams/programme_file_host.h"
@@ -60,15 +59,6 @@ MeetingState CommandLineSettings() {
                                          platform::IniSettingsStore::Access::ReadOnly);
   LoadSettings(store, s, ScreenTwips{}, platform::DecimalSeparator());
   return s;
-}
-
-std::string FindProgramFile(const std::string& name, const char* subfolder) {
-  const QString given = QString::fromStdString(name);
-  if (QFileInfo(given).isFile()) return QFileInfo(given).absoluteFilePath().toStdString();
-  if (QFileInfo(given).isAbsolute()) return name;
-  const QString inFolder =
-      QDir(platform::ProgramFolder()).filePath(QString(subfolder) + "/" + given);
-  return QFileInfo(inFolder).isFile() ? inFolder.toStdString() : name;
 }
 
 uint64_t TimeOfDaySeed() {
@@ -114,7 +104,8 @@ std::optional<CommandMeeting> LoadCommandMeeting(const CommandArgs& args, std::o
   MeetingState& s = meeting.state;
   s = CommandLineSettings();
   ResetForNewMeeting(s);
-  meeting.scriptPath = FindProgramFile(args.positional.at(0), "Scripts");
+  meeting.scriptPath =
+      platform::FindCommandLineFile(args.positional.at(0), platform::kScriptsFolder);
   const LoadResult loaded = LoadCompetition(s, meeting.scriptPath);
   if (!loaded.ok) {
     ReportScriptNotLoaded(err, meeting.scriptPath, loaded);
@@ -125,9 +116,9 @@ std::optional<CommandMeeting> LoadCommandMeeting(const CommandArgs& args, std::o
   if (s.NumTeams > 1) {
     const bool named = HasOption(args, "teams");
     const std::string teamFile =
-        named ? FindProgramFile(OptionValue(args, "teams"), "Teams") : s.TeamFile;
-    const std::string teamsFolder = QDir(platform::ProgramFolder()).filePath("Teams").toStdString();
-    TeamList list = LoadTeamList(teamsFolder, teamFile, s.TeamRecType);
+        named ? platform::FindCommandLineFile(OptionValue(args, "teams"), platform::kTeamsFolder)
+              : platform::FindUserFile(s.TeamFile, platform::kTeamsFolder);
+    TeamList list = LoadTeamList(std::string(), teamFile, s.TeamRecType);
     if (named && !list.Message.empty()) {
       FileMessage(err, teamFile, list.Message);
       return std::nullopt;

@@ -55,10 +55,6 @@ std::vector<ProgrammeFileError> RunComputerMeeting(MeetingState& s, const Progra
 // imported. DecimalSep is the locale's.
 MeetingState CommandLineSettings();
 
-// A file named as it is when it exists there, or else by that name in the program folder's
-// subfolder (Scripts, Teams); the name unchanged when neither exists.
-std::string FindProgramFile(const std::string& name, const char* subfolder);
-
 // A seed from the time of day for a run without --seed.
 uint64_t TimeOfDaySeed();
 
@@ -74,7 +70,7 @@ std::optional<uint64_t> SeedOption(const CommandArgs& args, std::ostream& err, c
 // "pick." entries choose from (--teams, else the user's team file).
 struct CommandMeeting {
   MeetingState state;
-  std::string scriptPath;  // as found (FindProgramFile)
+  std::string scriptPath;  // as found (platform::FindCommandLineFile)
   std::string programmePath;
   std::string programme;
   std::vector<TeamListTeam> teams;

@@ -8,6 +8,7 @@
 #include "cli/cli.h"
 #include "cli/season_commands.h"
 #include "files/atomic_write.h"
+#include "platform/user_folders.h"
 #include "season/season.h"
 
 namespace tarvolo::cli {
@@ -36,7 +37,7 @@ int SeasonAverages(const SeasonArgs& args, std::ostream& out, std::ostream& err)
   if (store == nullptr) return status;
   const season::SeasonState& s = store->Season();
   const std::string target = OptionValue(*parsed, "teams");
-  if (SameFile(target, FindProgramFile(s.setup.teamFile, "Teams")) ||
+  if (SameFile(target, platform::FindCommandLineFile(s.setup.teamFile, platform::kTeamsFolder)) ||
       SameFile(target, store->Path())) {
     err << "tarvolo-cli " << kCommand << ": " << target
         << ": the season's own file is never written; name another file\n";

@@ -2,14 +2,13 @@
 // tarvolo-cli season new: a season file made from a two-team competition script and teams of a
 // team database, none of its fixtures raced.
 
-#include <QDir>
 #include <ostream>
 
 #include "cli/cli.h"
 #include "cli/season_commands.h"
 #include "files/atomic_write.h"
 #include "platform/locale.h"
-#include "platform/program_folder.h"
+#include "platform/user_folders.h"
 #include "season/season.h"
 #include "teams/programme_entry_date.h"
 
@@ -102,16 +101,16 @@ int SeasonNew(const SeasonArgs& given, std::ostream& out, std::ostream& err) {
       HasOption(*parsed, "start") ? OptionValue(*parsed, "start") : DateText(platform::Today());
   setup.title = OptionValue(*parsed, "title");
 
-  // The script and the team database as run finds them: as named, else in the program folder.
-  const std::string scriptPath = FindProgramFile(setup.script, "Scripts");
+  // The script and the team database as run finds them.
+  const std::string scriptPath =
+      platform::FindCommandLineFile(setup.script, platform::kScriptsFolder);
   std::string teamPath;
   if (HasOption(*parsed, "teams")) {
     setup.teamFile = OptionValue(*parsed, "teams");
-    teamPath = FindProgramFile(setup.teamFile, "Teams");
+    teamPath = platform::FindCommandLineFile(setup.teamFile, platform::kTeamsFolder);
   } else {
     setup.teamFile = CommandLineSettings().TeamFile;
-    teamPath = TeamFilePath(QDir(platform::ProgramFolder()).filePath("Teams").toStdString(),
-                            setup.teamFile);
+    teamPath = platform::FindUserFile(setup.teamFile, platform::kTeamsFolder);
   }
   std::string scriptBytes, teamBytes;
   if (!ReadInput(scriptPath, scriptBytes, err) || !ReadInput(teamPath, teamBytes, err))

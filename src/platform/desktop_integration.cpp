@@ -24,11 +24,21 @@ QString ExecArgument(const QString& path) {
   return quoted.replace("\\", "\\\\").replace("%", "%%");
 }
 
-// Replaces the file when its bytes differ from text; true when it was written.
-bool WriteWhenDifferent(const QString& path, const QByteArray& text) {
-  QFile current(path);
-  if (current.open(QIODevice::ReadOnly) && current.readAll() == text) return false;
-  current.close();
+QByteArray ReadAll(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A program named in an Exec line that can still be started: a path to a file, or a bare name
+// found on PATH.
+bool ProgramExists(const QString& program) {
+  if (program.isEmpty()) return false;
+  if (!program.contains('/')) return !QStandardPaths::findExecutable(program).isEmpty();
+  return QFileInfo(program).isFile();
+}
+
+// Writes text to path (its folder made when missing); true when it was written.
+bool WriteFile(const QString& path, const QByteArray& text) {
   if (!QDir().mkpath(QFileInfo(path).absolutePath())) return false;
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return false;
@@ -82,12 +92,72 @@ QByteArray MimePackageText() {
       .toUtf8();
 }
 
+QStringList SystemDataFolders() {
+  const QString dirs = qEnvironmentVariable("XDG_DATA_DIRS");
+  QStringList folders;
+  for (const QString& folder : dirs.split(':', Qt::SkipEmptyParts))
+    if (QDir::isAbsolutePath(folder)) folders << folder;
+  if (folders.isEmpty())
+    folders << "/usr/local/share"
+            << "/usr/share";
+  return folders;
+}
+
+bool InstalledEntryProvided(const QString& programPath, const QStringList& dataFolders) {
+  const QFileInfo program(programPath);
+  const QString share =
+      QFileInfo(QDir::cleanPath(program.absolutePath() + "/../share")).canonicalFilePath();
+  if (share.isEmpty()) return false;
+  for (const QString& folder : dataFolders) {
+    if (QFileInfo(folder).canonicalFilePath() != share) continue;
+    const QString name = kDesktopEntryName;
+    return QFileInfo(share + "/applications/" + name + ".desktop").isFile() &&
+           QFileInfo(share + "/mime/packages/" + name + ".xml").isFile();
+  }
+  return false;
+}
+
+QString EntryProgram(const QByteArray& entryText) {
+  for (const QByteArray& line : entryText.split('\n')) {
+    if (!line.startsWith("Exec=")) continue;
+    // The string value's escapes first, then the Exec line's quoting of one argument.
+    const QString value = QString::fromUtf8(line.mid(5));
+    QString unescaped;
+    for (qsizetype i = 0; i < value.size(); ++i) {
+      if (value[i] == '\\' && i + 1 < value.size()) {
+        const QChar next = value[++i];
+        unescaped += next == 's' ? QChar(' ') : next == 't' ? QChar('\t') : next;
+      } else {
+        unescaped += value[i];
+      }
+    }
+    QString program;
+    if (unescaped.startsWith('"')) {
+      for (qsizetype i = 1; i < unescaped.size() && unescaped[i] != '"'; ++i) {
+        if (unescaped[i] == '\\' && i + 1 < unescaped.size()) ++i;
+        program += unescaped[i];
+      }
+    } else {
+      program = unescaped.section(' ', 0, 0);
+    }
+    return program.replace("%%", "%");
+  }
+  return {};
+}
+
 bool RegisterFileTypes(const QString& programPath, const QString& dataHome) {
   if (dataHome.isEmpty() || !CanStandInDesktopEntry(programPath)) return false;
-  const bool entry = WriteWhenDifferent(
-      dataHome + "/applications/" + kDesktopEntryName + ".desktop", DesktopEntryText(programPath));
-  const bool mime = WriteWhenDifferent(dataHome + "/mime/packages/" + kDesktopEntryName + ".xml",
-                                       MimePackageText());
+  const QString entryPath = dataHome + "/applications/" + kDesktopEntryName + ".desktop";
+  const QByteArray entryText = DesktopEntryText(programPath);
+  const QByteArray current = ReadAll(entryPath);
+  const QString named = EntryProgram(current);
+  const bool replace =
+      current != entryText && (current.isEmpty() || named == programPath || !ProgramExists(named));
+  const bool entry = replace && WriteFile(entryPath, entryText);
+
+  const QString mimePath = dataHome + "/mime/packages/" + kDesktopEntryName + ".xml";
+  const bool mime =
+      ReadAll(mimePath) != MimePackageText() && WriteFile(mimePath, MimePackageText());
   return entry || mime;
 }
 

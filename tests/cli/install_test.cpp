@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Installs the build tree into a fresh prefix and checks the layout an installed program
 // depends on: the programs in bin/, the program folder in share/tarvolo/ (found from bin/ as
-// ../share/tarvolo), and the desktop entry, MIME package and icon where the desktop looks.
+// ../share/tarvolo), the desktop entry, MIME package and icon where the desktop looks, and that
+// the installed programs, run from any folder, write only into the user's folders.
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <regex>
 #include <set>
 #include <string>
@@ -30,6 +33,26 @@ std::set<std::string> FilesBelow(const fs::path& folder) {
     names.insert(fs::relative(entry.path(), folder).generic_string());
   }
   return names;
+}
+
+// Every file below folder with its size and time of last change: what a write would alter.
+std::map<std::string, std::pair<uintmax_t, fs::file_time_type>> Snapshot(const fs::path& folder) {
+  std::map<std::string, std::pair<uintmax_t, fs::file_time_type>> files;
+  for (const auto& entry : fs::recursive_directory_iterator(folder))
+    files[fs::relative(entry.path(), folder).generic_string()] = {
+        entry.is_regular_file() ? entry.file_size() : 0, entry.last_write_time()};
+  return files;
+}
+
+// The command's standard output and its exit status.
+std::pair<std::string, int> OutputOf(const std::string& command) {
+  std::string out;
+  FILE* pipe = popen((command + " 2>/dev/null").c_str(), "r");
+  if (!pipe) return {out, -1};
+  char buf[4096];
+  for (size_t n; (n = fread(buf, 1, sizeof buf, pipe)) > 0;) out.append(buf, n);
+  const int status = pclose(pipe);
+  return {out, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
 }
 
 int ExitCodeOf(const std::string& command) {
@@ -127,6 +150,61 @@ TEST_F(Installed, TheDesktopFindsTheProgramItsFileTypesAndItsIcon) {
       ReadFile(share / "icons" / "hicolor" / "scalable" / "apps" / "org.tarvolo.Tarvolo.svg");
   EXPECT_NE(icon.find("<svg xmlns=\"http://www.w3.org/2000/svg\""), std::string::npos);
   EXPECT_NE(icon.find("</svg>"), std::string::npos);
+}
+
+// Run from a folder of its own, with the home folder and every XDG folder in temporary places and
+// the prefix among the desktop's data folders, the installed programs write only into the XDG
+// folders: nothing into the prefix, the folder they run in or the home folder. Relative names
+// on the command line are the folder's.
+TEST_F(Installed, RunFromAnyFolderTheProgramsWriteOnlyIntoTheUsersFolders) {
+  ASSERT_EQ(installStatus_, 0);
+  const fs::path root = tarvolo::test::TempPath("user");
+  const fs::path work = root / "work", home = root / "home", xdg = root / "xdg";
+  fs::create_directories(work);
+  fs::create_directories(home);
+  fs::copy_file(fs::path(TARVOLO_TEST_DATA) / "programmes" / "League.txt", work / "league.txt");
+  const std::string environment =
+      "cd " + Quote(work.string()) +
+      " && env -u TARVOLO_HOME -u TARVOLO_CONFIG_DIR HOME=" + Quote(home.string()) +
+      " XDG_DATA_HOME=" + Quote((xdg / "data").string()) +
+      " XDG_CONFIG_HOME=" + Quote((xdg / "config").string()) +
+      " XDG_STATE_HOME=" + Quote((xdg / "state").string()) +
+      " XDG_CACHE_HOME=" + Quote((xdg / "cache").string()) +
+      " XDG_DATA_DIRS=" + Quote((prefix_ / "share").string()) + " ";
+  const auto prefixBefore = Snapshot(prefix_);
+
+  const std::string cli = Quote((prefix_ / "bin" / "tarvolo-cli").string());
+  EXPECT_EQ(ExitCodeOf(environment + cli +
+                       " run League.cfg --programme league.txt --seed 7 --save ../saved.mtg"),
+            0);
+  ASSERT_TRUE(fs::is_regular_file(root / "saved.mtg"));
+  const auto [report, reportStatus] = OutputOf(environment + cli + " report ../saved.mtg");
+  EXPECT_EQ(reportStatus, 0);
+  EXPECT_NE(report.find("ASHCOMBE"), std::string::npos);
+
+  const fs::path desktop = prefix_ / "bin" / "tarvolo";
+  if (fs::exists(desktop)) {
+    // The smoke hook closes the program once its window has settled and says how much report
+    // it shows: the meeting named by a relative path was resumed.
+    const auto [shown, status] = OutputOf(
+        environment + "TARVOLO_SCREENSHOT=" + Quote((xdg / "shot.png").string()) +
+        " QT_QPA_PLATFORM=offscreen timeout 60 " + Quote(desktop.string()) + " ../saved.mtg");
+    EXPECT_EQ(status, 0);
+    EXPECT_NE(shown.find("report characters: "), std::string::npos) << shown;
+    EXPECT_EQ(shown.find("report characters: 0\n"), std::string::npos) << shown;
+    // The first start gave the user a team database to edit; the installed entry and MIME
+    // package stand for the program, so it registered nothing of its own.
+    EXPECT_TRUE(fs::is_regular_file(xdg / "data" / "Tarvolo" / "Teams" / "TeamInfo.tdb"));
+    EXPECT_FALSE(fs::exists(xdg / "data" / "applications"));
+    EXPECT_FALSE(fs::exists(xdg / "data" / "mime"));
+  }
+
+  EXPECT_EQ(Snapshot(prefix_), prefixBefore);
+  EXPECT_EQ(FilesBelow(work), std::set<std::string>{"league.txt"});
+  EXPECT_TRUE(FilesBelow(home).empty());
+  std::set<std::string> top;
+  for (const auto& entry : fs::directory_iterator(root)) top.insert(entry.path().filename());
+  EXPECT_EQ(top, (std::set<std::string>{"home", "saved.mtg", "work", "xdg"}));
 }
 
 // F1 in each window opens the topic of its context number; the contents page and the topics

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 namespace tarvolo::platform {
@@ -34,6 +36,27 @@ TEST(RegisterFileTypes, WritesOnlyWhatIsMissingOrPointsElsewhere) {
   EXPECT_EQ(ReadAll(mime), MimePackageText());
 }
 
+// An entry that starts another program still there (another build, one the user wrote) stays;
+// one whose program has gone is replaced.
+TEST(RegisterFileTypes, AnEntryIsReplacedOnlyWhenItsProgramHasGone) {
+  QTemporaryDir data;
+  ASSERT_TRUE(data.isValid());
+  const QString entry = data.path() + "/applications/org.tarvolo.Tarvolo.desktop";
+  const QString other = data.path() + "/other build/tarvolo";
+  QDir().mkpath(QFileInfo(other).absolutePath());
+  QFile program(other);
+  ASSERT_TRUE(program.open(QIODevice::WriteOnly));
+  program.close();
+
+  ASSERT_TRUE(RegisterFileTypes(other, data.path()));
+  EXPECT_FALSE(RegisterFileTypes("/opt/tarvolo/tarvolo", data.path()));
+  EXPECT_EQ(ReadAll(entry), DesktopEntryText(other));
+
+  QFile::remove(other);
+  EXPECT_TRUE(RegisterFileTypes("/opt/tarvolo/tarvolo", data.path()));
+  EXPECT_EQ(ReadAll(entry), DesktopEntryText("/opt/tarvolo/tarvolo"));
+}
+
 TEST(RegisterFileTypes, FailuresAreIgnored) {
   QTemporaryDir data;
   ASSERT_TRUE(data.isValid());
@@ -56,6 +79,8 @@ TEST(DesktopEntryText, QuotesTheProgramPathForTheExecLine) {
   for (const Case& c : cases) {
     const QByteArray text = DesktopEntryText(QString::fromUtf8(c.path));
     EXPECT_TRUE(text.contains(c.exec)) << c.path << "\n" << text.constData();
+    // Read back, the Exec line names the very program.
+    EXPECT_EQ(EntryProgram(text), QString::fromUtf8(c.path));
     EXPECT_TRUE(
         text.contains("MimeType=application/x-karvix-savedmtg;application/x-karvix-teamdb;"));
   }
@@ -75,6 +100,54 @@ TEST(RegisterFileTypes, AFolderNameWithALineEndRegistersNothing) {
     EXPECT_FALSE(QFile::exists(data.path() + "/applications/org.tarvolo.Tarvolo.desktop")) << path;
   }
   EXPECT_TRUE(CanStandInDesktopEntry("/home/me/Spiele \xC3\xA4/tarvolo"));
+}
+
+TEST(EntryProgram, IsTheFirstArgumentOfTheExecLine) {
+  EXPECT_EQ(EntryProgram("[Desktop Entry]\nName=Tarvolo\nExec=tarvolo %f\n"), "tarvolo");
+  EXPECT_EQ(EntryProgram("[Desktop Entry]\nExec=/usr/games/tarvolo\n"), "/usr/games/tarvolo");
+  EXPECT_EQ(EntryProgram("[Desktop Entry]\nName=Tarvolo\n"), "");
+}
+
+// An installed prefix that ships its own entry and MIME package, seen by the desktop through
+// XDG_DATA_DIRS, needs nothing of the program's own; a build tree, or a prefix the desktop does
+// not look in, still does.
+TEST(InstalledEntryProvided, OnlyAPrefixInTheDataFoldersWithBothFiles) {
+  QTemporaryDir root;
+  ASSERT_TRUE(root.isValid());
+  const QString prefix = root.path() + "/usr";
+  const QString share = prefix + "/share";
+  for (const char* file : {"/bin/tarvolo", "/share/applications/org.tarvolo.Tarvolo.desktop",
+                           "/share/mime/packages/org.tarvolo.Tarvolo.xml", "/build/bin/tarvolo"}) {
+    QDir().mkpath(QFileInfo(prefix + file).absolutePath());
+    QFile f(prefix + file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  }
+  const QString installed = prefix + "/bin/tarvolo";
+  const struct {
+    QString program;
+    QStringList dataFolders;
+    bool provided;
+  } cases[] = {
+      {installed, {"/usr/local/share", share}, true},
+      {installed, {"/usr/local/share", prefix + "/bin/../share/"}, true},
+      {installed, {"/usr/local/share", "/usr/share"}, false},  // not where the desktop looks
+      {prefix + "/build/bin/tarvolo", {share}, false},         // a build tree's program
+      {prefix + "/games/tarvolo", {share}, true},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(InstalledEntryProvided(c.program, c.dataFolders), c.provided)
+        << c.program.toStdString() << " " << c.dataFolders.join(':').toStdString();
+  QFile::remove(share + "/mime/packages/org.tarvolo.Tarvolo.xml");
+  EXPECT_FALSE(InstalledEntryProvided(installed, {share}));
+}
+
+TEST(SystemDataFolders, AreXdgDataDirsOrTheDefaults) {
+  const QByteArray saved = qgetenv("XDG_DATA_DIRS");
+  qputenv("XDG_DATA_DIRS", "/opt/a/share::relative:/usr/share");
+  EXPECT_EQ(SystemDataFolders(), (QStringList{"/opt/a/share", "/usr/share"}));
+  qunsetenv("XDG_DATA_DIRS");
+  EXPECT_EQ(SystemDataFolders(), (QStringList{"/usr/local/share", "/usr/share"}));
+  qputenv("XDG_DATA_DIRS", saved);
 }
 
 TEST(MimePackageText, NamesBothDocumentTypes) {

@@ -52,10 +52,4 @@ std::optional<std::string> ScriptDisplayName(const std::string& path) {
   return index < 0 ? std::string() : NameOfLine(lines[static_cast<size_t>(index)].text);
 }
 
-std::string ResolveScriptPath(const std::string& scriptsFolder, const std::string& fileName) {
-  const std::filesystem::path name(fileName);
-  if (name.is_absolute()) return fileName;
-  return (std::filesystem::path(scriptsFolder) / name).string();
-}
-
 }  // namespace tarvolo

@@ -30,8 +30,4 @@ int NameLineIndex(const std::vector<ScriptLine>& lines);
 // nothing when the file cannot be read. The Preferences dialog offers competitions by it.
 std::optional<std::string> ScriptDisplayName(const std::string& path);
 
-// The script file for a competition's stored file name: relative names are found in the
-// Scripts folder, an absolute name is used unchanged.
-std::string ResolveScriptPath(const std::string& scriptsFolder, const std::string& fileName);
-
 }  // namespace tarvolo

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the program does with the file named on its command line: a meeting file (.mtg) is
-// resumed, a team database (.tdb) opens in the team editor, anything else is ignored and the
-// About box shows.
+// resumed, a team database (.tdb) opens in the team editor, anything else is refused with a
+// message; with no file named the About box shows.
 
 #include <string>
 #include <vector>

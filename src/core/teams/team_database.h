@@ -14,8 +14,8 @@
 #include <string_view>
 #include <vector>
 
-#include "files/atomic_write.h"
 #include "engine/meeting_state.h"
+#include "files/atomic_write.h"
 
 namespace tarvolo {
 
@@ -80,11 +80,8 @@ struct TeamList {
 // competition's TeamRecType, compared as read (5.5 suits no competition).
 std::vector<TeamListTeam> ParseTeamList(std::string_view bytes, int16_t teamRecType);
 
-// Where the programme editor finds TeamFile: a relative name in the Teams folder, a full path
-// as it stands.
-std::string TeamFilePath(const std::string& teamsFolder, const std::string& teamFile);
-
-// LoadTeamList: the team list of TeamFile for a competition with teamRecType. A missing,
+// LoadTeamList: the team list of TeamFile for a competition with teamRecType, a bare name
+// found in teamsFolder (FindNamedFile), a path as it stands. A missing,
 // unreadable or empty file gives no teams and the message.
 TeamList LoadTeamList(const std::string& teamsFolder, const std::string& teamFile,
                       int16_t teamRecType);

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // LoadTeamList: the programme editor's view of the team database.
 
-#include <filesystem>
-
+#include "files/file_search.h"
 #include "teams/team_database.h"
 #include "teams/team_database_lines.h"
 #include "text/encoding.h"
@@ -34,17 +33,13 @@ std::vector<TeamListTeam> ParseTeamList(std::string_view bytes, int16_t teamRecT
   return teams;
 }
 
-std::string TeamFilePath(const std::string& teamsFolder, const std::string& teamFile) {
-  const std::filesystem::path name(teamFile);
-  if (name.is_absolute()) return teamFile;
-  return (std::filesystem::path(teamsFolder) / name).string();
-}
-
 TeamList LoadTeamList(const std::string& teamsFolder, const std::string& teamFile,
                       int16_t teamRecType) {
   TeamList list;
   std::string bytes;
-  if (!ReadWholeFile(TeamFilePath(teamsFolder, teamFile), bytes) || bytes.empty()) {
+  std::vector<std::string> folders;
+  if (!teamsFolder.empty()) folders.push_back(teamsFolder);
+  if (!ReadWholeFile(FindNamedFile(teamFile, folders), bytes) || bytes.empty()) {
     list.Message = kTeamDatabaseNotFound;
     return list;
   }

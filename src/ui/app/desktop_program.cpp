@@ -2,18 +2,20 @@
 #include "ui/app/desktop_program.h"
 
 #include <QApplication>
-#include <QDir>
+#include <QFileInfo>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QTimer>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/desktop_integration.h"
-#include "platform/program_folder.h"
 #include "platform/settings_store.h"
+#include "platform/user_folders.h"
+#include "settings/desktop_command.h"
 #include "settings/settings_startup.h"
 #include "ui/app/main_window.h"
 #include "ui/app/program_icon.h"
@@ -37,9 +39,31 @@ void ScheduleSmokeCheck(MainWindow& window) {
   });
 }
 
+// "--help" and "--version" answer before any window (and any display) is needed. An answer
+// that cannot be written (a closed pipe, a full disk) fails with status 1.
+std::optional<int> AnswerRequest(const std::vector<std::string>& arguments) {
+  std::string answer;
+  switch (ReadDesktopRequest(arguments)) {
+    case DesktopRequest::Help:
+      answer = DesktopUsageText();
+      break;
+    case DesktopRequest::Version:
+      answer = DesktopVersionLine();
+      break;
+    case DesktopRequest::Run:
+      return std::nullopt;
+  }
+  if (std::fputs(answer.c_str(), stdout) >= 0 && std::fflush(stdout) == 0) return 0;
+  std::fputs("tarvolo: standard output could not be written\n", stderr);
+  return 1;
+}
+
 }  // namespace
 
 int RunDesktopProgram(int argc, char** argv) {
+  if (const std::optional<int> answered =
+          AnswerRequest(std::vector<std::string>(argv + 1, argv + argc)))
+    return *answered;
   QApplication app(argc, argv);
   QApplication::setApplicationName("Tarvolo");
   QApplication::setOrganizationName("Tarvolo");
@@ -47,8 +71,11 @@ int RunDesktopProgram(int argc, char** argv) {
   // Ties the windows to the desktop entry, so the task bar shows its name and icon.
   QGuiApplication::setDesktopFileName(platform::kDesktopEntryName);
 
-  // The program folder holds Scripts/, Teams/, default.reg and help/.
-  QDir::setCurrent(platform::ProgramFolder());
+  // The shipped data is found through the program folder and the user's files through the user
+  // folders, so the working folder stays the one the program was started in: a relative file
+  // name on the command line is taken from there. The first start gives the user a team
+  // database of their own to edit.
+  platform::PrepareUserFolders();
 
   // The first run imports default.reg before anything is read.
   std::unique_ptr<platform::IniSettingsStore> settings = platform::OpenUserSettings();
@@ -56,17 +83,21 @@ int RunDesktopProgram(int argc, char** argv) {
   window.LoadUserSettings();
 
   // The desktop opens meeting files and team databases with this program; a failure to say so
-  // costs nothing but the double-click.
-  if (platform::RegisterFileTypes(QApplication::applicationFilePath()))
+  // costs nothing but the double-click. An installed program's own entry already does.
+  const QString program = QApplication::applicationFilePath();
+  if (!platform::InstalledEntryProvided(program) && platform::RegisterFileTypes(program))
     platform::RefreshDesktopDatabases();
 
   std::vector<std::string> arguments;
   const QStringList args = QApplication::arguments();
   for (int i = 1; i < args.size(); ++i) arguments.push_back(args[i].toStdString());
   ReadStartupCommand(window.State(), arguments);
+  std::string& named = window.State().StartupFile;
+  if (!named.empty())
+    named = QFileInfo(QString::fromStdString(named)).absoluteFilePath().toStdString();
 
   // With no file named, the About box greets the user; a named file is opened instead.
-  const bool showAbout = window.State().StartupAction == kStartupNothing;
+  const bool showAbout = named.empty();
   window.show();
   QTimer::singleShot(0, &window, [&window, showAbout] {
     if (showAbout) window.ShowAbout();

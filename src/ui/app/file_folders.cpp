@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include "platform/user_folders.h"
 #include "settings/settings_store.h"
 
 namespace tarvolo::ui {
@@ -47,6 +48,10 @@ QString StartFolder(FileKind kind) {
         QString::fromStdString(Store()->GetRegString(kFoldersKey, ValueName(kind)));
     if (!remembered.isEmpty() && QFileInfo(remembered).isDir()) return remembered;
   }
+  // Team databases belong in the user's own Teams folder, where the team file is looked for
+  // first.
+  const QString teams = platform::UserDataFolder() + "/" + platform::kTeamsFolder;
+  if (kind == FileKind::TeamDatabase && QFileInfo(teams).isDir()) return teams;
   return DocumentsFolder();
 }
 

@@ -23,8 +23,8 @@
 #include "files/results_file.h"
 #include "forms/competitions_menu.h"
 #include "platform/locale.h"
-#include "platform/program_folder.h"
 #include "platform/settings_store.h"
+#include "platform/user_folders.h"
 #include "settings/settings_memory_store.h"
 #include "settings/settings_startup.h"
 #include "teams/team_database.h"
@@ -244,8 +244,7 @@ void MainWindow::ApplyMeetingMenu(const MeetingMenu& menu) {
 void MainWindow::ShowHeatManager(MeetingState& state) { ShowHeatManagerDialog(this, state); }
 
 bool MainWindow::ShowProgrammeEditor(MeetingState& state, bool supportMode) {
-  const std::string teams =
-      TeamFilePath((platform::ProgramFolder() + "/Teams").toStdString(), state.TeamFile);
+  const std::string teams = platform::FindUserFile(state.TeamFile, platform::kTeamsFolder);
   return ShowProgrammeEditorDialog(this, state, supportMode, teams);
 }
 
@@ -340,8 +339,8 @@ void MainWindow::mnuFNComp_Click(int index) {
   if (index >= 1 && index <= static_cast<int>(competitions_.size())) {
     const Competition& item = competitions_[index - 1];
     caption = QString::fromStdString(item.Caption);
-    scriptPath = QString::fromStdString(
-        ResolveScriptPath((platform::ProgramFolder() + "/Scripts").toStdString(), item.ScriptFile));
+    scriptPath =
+        QString::fromStdString(platform::FindUserFile(item.ScriptFile, platform::kScriptsFolder));
   } else {
     index = 0;
   }
@@ -372,16 +371,16 @@ void MainWindow::mnuMSuspend_Click() {
   SuspendTo(name);
 }
 
-bool MainWindow::ResumeFrom(const QString& fileName) {
+bool MainWindow::ResumeFrom(const QString& fileName, bool missingSaysSo) {
   FileOutcome outcome;
   RunEngineStep([&] { outcome = ResumeMeeting(engine_, fileName.toStdString()); });
   if (outcome.ok()) {
     statusText_->clear();
     return true;
   }
-  // A meeting file that is not there changes nothing and says nothing; a refused or unreadable
-  // one says why, and the running meeting stays as it was.
-  if (outcome.status != FileOutcome::Status::NotFound)
+  // A meeting file that is not there changes nothing (a recovery copy another program took);
+  // a refused or unreadable one says why, and the running meeting stays as it was.
+  if (missingSaysSo || outcome.status != FileOutcome::Status::NotFound)
     QMessageBox::warning(this, "Tarvolo", QString::fromStdString(outcome.reason));
   return false;
 }
@@ -481,9 +480,28 @@ void MainWindow::showEvent(QShowEvent* event) {
 void MainWindow::RunStartupAction() {
   const int16_t action = state_.StartupAction;
   const QString file = QString::fromStdString(state_.StartupFile);
+  // Once only: the file is taken.
   state_.StartupAction = kStartupNothing;
-  if (action == kStartupResumeMeeting) ResumeFrom(file);
-  if (action == kStartupOpenTeamFile) ShowTeamEditor(this, state_, file);
+  state_.StartupFile.clear();
+  if (file.isEmpty()) return;
+  if (action == kStartupResumeMeeting) {
+    ResumeFrom(file, true);
+  } else if (action == kStartupOpenTeamFile) {
+    // The team editor would open an empty database in place of one it cannot read.
+    std::vector<TeamRecord> records;
+    const FileOutcome read = LoadTeamFile(file.toStdString(), records);
+    if (read)
+      ShowTeamEditor(this, state_, file);
+    else
+      QMessageBox::warning(this, "Tarvolo",
+                           QString("The team database %1 could not be opened: %2")
+                               .arg(file, QString::fromStdString(read.reason)));
+  } else {
+    QMessageBox::warning(this, "Tarvolo",
+                         QString("%1 cannot be opened: Tarvolo opens meeting files (.mtg) and "
+                                 "team databases (.tdb).")
+                             .arg(file));
+  }
 }
 
 void MainWindow::ShowAbout() { tarvolo::ui::ShowAbout(this); }
@@ -493,7 +511,7 @@ void MainWindow::mnuVPrefs_Click() {
   if (ShowPreferences(this, state_, competitions)) SetCompetitions(competitions);
 }
 
-QString MainWindow::RecoveryFolder() { return platform::SettingsFolder(); }
+QString MainWindow::RecoveryFolder() { return platform::UserStateFolder(); }
 
 QString MainWindow::RecoveryCopy() const { return recovery_ ? recovery_->OwnCopy() : QString(); }
 

@@ -50,12 +50,14 @@ class MainWindow : public QMainWindow, public MeetingHost {
   void mnuFNComp_Click(int index);
 
   // Resume and Suspend with a given file (the menu handlers ask for the name first). A refused
-  // or failed file is shown in a message box; true on success.
-  bool ResumeFrom(const QString& fileName);
+  // or failed file is shown in a message box, a missing one to resume only when missingSaysSo;
+  // true on success.
+  bool ResumeFrom(const QString& fileName, bool missingSaysSo = false);
   bool SuspendTo(const QString& fileName);
 
   // The meeting is also kept in a recovery copy of this window's own after every heat, so that
-  // a crash loses nothing; the copies of every running program share one folder.
+  // a crash loses nothing; the copies of every running program share one folder, the user's
+  // state folder ($XDG_STATE_HOME/Tarvolo).
   static QString RecoveryFolder();
   QString RecoveryCopy() const;
   // At start: offers to resume, one by one, the meetings of copies left by programs that
@@ -66,7 +68,8 @@ class MainWindow : public QMainWindow, public MeetingHost {
   void ShowAbout();
 
   // The command-line action, once, on the first activation (resume a meeting file; the team
-  // editor for a team database).
+  // editor for a team database). A named file that cannot be opened is said so in a message
+  // box, and nothing else opens.
   void RunStartupAction();
 
   // Shows a report and Meeting menu exactly as the engine would hand them over.

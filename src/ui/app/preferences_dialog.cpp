@@ -25,6 +25,7 @@
 #include <algorithm>
 
 #include "platform/program_folder.h"
+#include "platform/user_folders.h"
 #include "ui/app/help_viewer.h"
 
 namespace tarvolo::ui {
@@ -428,11 +429,18 @@ void PreferencesDialog::ChangeCompetitions(const std::function<void(PreferencesF
 
 void PreferencesDialog::Browse(const char* title, const char* filter, const char* subfolder,
                                BrowseStep step) {
-  const QString folder = platform::ProgramFolder();
+  // The dialog starts in the user's own folder of the kind. A file chosen there, or in the
+  // shipped one, is kept by its bare name, which finds the user's file before the shipped.
+  const QString user = platform::UserDataFolder();
+  const QString shipped = platform::ProgramFolder();
+  const QString start = QFileInfo(user + subfolder).isDir() ? user : shipped;
   const QString chosen = chooser_ ? chooser_(this, title, filter)
-                                  : ChooseExistingFile(this, title, filter, folder + subfolder);
+                                  : ChooseExistingFile(this, title, filter, start + subfolder);
   if (chosen.isEmpty()) return;
-  step(form_, ComparablePath(chosen), ComparablePath(folder));
+  const std::string path = ComparablePath(chosen);
+  const std::string userKind = ComparablePath(user + subfolder) + "/";
+  const QString folder = path.rfind(userKind, 0) == 0 ? user : shipped;
+  step(form_, path, ComparablePath(folder));
   RenderGeneral();
   RenderCompetitions();
 }

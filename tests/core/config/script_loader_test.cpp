@@ -342,11 +342,5 @@ TEST(LoadCompetition, LinesBeyondTheReachOfAMeetingAreNamed) {
             "the ones after it never run");
 }
 
-TEST(ResolveScriptPath, RelativeNamesAreInTheScriptsFolder) {
-  EXPECT_EQ(ResolveScriptPath("/opt/tarvolo/Scripts", "League.cfg"),
-            "/opt/tarvolo/Scripts/League.cfg");
-  EXPECT_EQ(ResolveScriptPath("/opt/tarvolo/Scripts", "/home/me/Cup.cfg"), "/home/me/Cup.cfg");
-}
-
 }  // namespace
 }  // namespace tarvolo

@@ -84,8 +84,8 @@ TEST(LoadTeamList, AMissingUnreadableOrEmptyFileGivesTheMessage) {
 }
 
 TEST(LoadTeamList, RelativeNamesAreFoundInTheTeamsFolderFullPathsAsTheyStand) {
-  EXPECT_EQ(TeamFilePath("/prog/Teams", "TeamInfo.tdb"), "/prog/Teams/TeamInfo.tdb");
-  EXPECT_EQ(TeamFilePath("/prog/Teams", "/home/me/mine.tdb"), "/home/me/mine.tdb");
+  EXPECT_EQ(Names(LoadTeamList(kTeams, "two_teams.tdb", 2)),
+            std::vector<std::string>{"NORTH TEAM"});
   EXPECT_EQ(Names(LoadTeamList("/nowhere", kTeams + "/two_teams.tdb", 2)),
             std::vector<std::string>{"NORTH TEAM"});
 }
