@@ -294,6 +294,7 @@ void frmTeamEditor::AddShortcut(const QKeySequence& keys, TeamEditorCommand comm
 
 void frmTeamEditor::BuildMenus() {
   auto* bar = new QMenuBar(this);
+  SetFixedBarColours(bar, kFormGrey);
   bar->setObjectName("mnuTeamEditor");
   layout()->setMenuBar(bar);
 
