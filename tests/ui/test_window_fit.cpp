@@ -29,6 +29,7 @@
 #include "files/meeting_file.h"
 #include "settings/settings.h"
 #include "ui/app/about_dialog.h"
+#include "ui/app/help_viewer.h"
 #include "ui/app/main_window.h"
 #include "ui/app/preferences_dialog.h"
 #include "ui/app/twip_form.h"
@@ -38,6 +39,7 @@
 #include "ui/heatmgr/heat_manager_dialog.h"
 #include "ui/support/controls.h"
 #include "ui/support/league_meeting.h"
+#include "ui/teams/predict_dialog.h"
 #include "ui/teams/programme_editor.h"
 #include "ui/teams/team_editor.h"
 
@@ -418,6 +420,11 @@ class WindowFitTest : public QObject {
     ExpectFits(individual, "individual");
     tarvolo::ui::AboutDialog about;
     ExpectFits(about, "about");
+    tarvolo::ui::PredictDialog predict(Loaded("League.cfg"), {100, 1, 1});
+    ExpectFits(predict, "before the runs");
+    tarvolo::ui::HelpViewer help;
+    help.ShowContents();
+    ExpectFits(help, "contents");
   }
 
   void teamEditorEmptyAndWithATeam() {
