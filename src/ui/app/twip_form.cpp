@@ -44,7 +44,8 @@ QSize ButtonNeed(QAbstractButton* button) {
     return style->sizeFromContents(QStyle::CT_CheckBox, &option, text, button);
   if (qobject_cast<QRadioButton*>(button))
     return style->sizeFromContents(QStyle::CT_RadioButton, &option, text, button);
-  // A push button's caption inside its margin, frame and default-button ring.
+  // A push button's caption inside its margin, frame and default-button ring, with half the
+  // margin again in height so that the caption does not touch the frame.
   const int frame = style->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, button);
   const int ring = style->pixelMetric(QStyle::PM_ButtonDefaultIndicator, &option, button);
   const int margin = style->pixelMetric(QStyle::PM_ButtonMargin, &option, button);
