@@ -15,12 +15,16 @@
 #include "core/heatmgr/meetings.h"
 #include "engine/engine.h"
 #include "ui/app/help_viewer.h"
+#include "ui/app/twip_form.h"
 #include "ui/heatmgr/heat_manager_dialog.h"
 #include "ui/support/controls.h"
 
 using tarvolo::MeetingState;
 using tarvolo::test::Control;
+using tarvolo::ui::FormClientSize;
 using tarvolo::ui::frmHeatMgr;
+using tarvolo::ui::TwipGeometry;
+using tarvolo::ui::TwipY;
 
 namespace {
 
@@ -160,13 +164,17 @@ class HeatManagerDialogTest : public QObject {
     // Twips at 15 a pixel: four slots make the line-up 985 high, the two options put the list
     // (four rows, 960 high) at 855 in a frame 1995 high, and the dialog is 3710 high with its
     // title bar.
-    QCOMPARE(Lineup(d)->geometry(), QRect(6, 9, 238, 66));
-    QCOMPARE(Control<QGroupBox>(d, "fraReplacements")->geometry(), QRect(6, 81, 238, 133));
-    QCOMPARE(Option(d, 2)->y(), 36);
-    QCOMPARE(Substitutes(d)->geometry(), QRect(9, 57, 220, 64));
+    // (at the dialog's factor for its font: 6, 9, 238, 66 pixels for the line-up at 1).
+    QCOMPARE(Lineup(d)->geometry(), TwipGeometry(&d, {90, 135, 3570, 985}));
+    QCOMPARE(Control<QGroupBox>(d, "fraReplacements")->geometry(),
+             TwipGeometry(&d, {90, 1210, 3570, 1995}));
+    QCOMPARE(Option(d, 2)->y(), TwipY(&d, 540));
+    // The list stands in the frame, converted where it stands in the dialog.
+    QCOMPARE(Substitutes(d)->geometry().translated(Substitutes(d)->parentWidget()->pos()),
+             TwipGeometry(&d, {90 + 135, 1210 + 855, 3300, 960}));
     // Four riders show without scrolling, in the font the list really uses.
     QVERIFY(Substitutes(d)->viewport()->height() >= 4 * Substitutes(d)->sizeHintForRow(0));
-    QCOMPARE(d.size(), QSize(341, 220));
+    QCOMPARE(d.size(), FormClientSize(&d, 5205, 3710));
   }
 
   void withdrawnRiderIsANonStarterAfterStartAndRestoreUndoesIt() {
@@ -250,7 +258,7 @@ class HeatManagerDialogTest : public QObject {
       QCOMPARE(Texts(Lineup(d)), QStringList({"3.  Bob Bell [RI] - N2"}));
       QVERIFY(!Button(d, "cmdCancel")->isVisible());
       QVERIFY(!Button(d, "cmdWithdraw")->isVisible());
-      QCOMPARE(Button(d, "cmdRestore")->y(), Button(d, "cmdStart")->y() + 39);  // 585 twips
+      QCOMPARE(Button(d, "cmdRestore")->y(), TwipY(&d, 135 + 585));
       QVERIFY(Control<QLabel>(d, "lblSubstitutes")->isVisible());
       QVERIFY(!Option(d, 1)->isVisible());
 
@@ -354,7 +362,7 @@ class HeatManagerDialogTest : public QObject {
     QCOMPARE(Texts(Lineup(d)), QStringList({"1.  " + dash, "2.  " + dash, "3.  " + dash,
                                             "4.  " + dash, "5.  " + dash, "6.  " + dash}));
     QCOMPARE(Control<QGroupBox>(d, "fraReplacements")->title(), QString("Available Riders"));
-    QCOMPARE(d.height(), 210);  // 3560 twips with the title bar
+    QCOMPARE(d.height(), FormClientSize(&d, 5205, 3560).height());  // with the title bar
 
     for (int slot = 1; slot <= 6; ++slot) {
       QCOMPARE(Lineup(d)->currentRow(), slot - 1);

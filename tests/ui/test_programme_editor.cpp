@@ -8,8 +8,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTimer>
 #include <QtTest>
 #include <string>
@@ -22,7 +24,8 @@
 using tarvolo::MeetingState;
 using tarvolo::ui::FormClientSize;
 using tarvolo::ui::frmProgEditor;
-using tarvolo::ui::TwipsToPixels;
+using tarvolo::ui::TwipX;
+using tarvolo::ui::TwipY;
 
 namespace {
 
@@ -36,6 +39,20 @@ MeetingState Competition(const std::string& header) {
   const tarvolo::LoadResult loaded = tarvolo::LoadCompetitionText(s, script);
   if (!loaded.ok) qFatal("script refused: %s", loaded.message.c_str());
   return s;
+}
+
+// The editor's client area is its written size at its factor, as wide as its boxes reach, with
+// the menu and status bars as tall as their font needs (each bar's edges round on their own: a
+// pixel either way).
+bool HasEditorSize(QWidget& f, int widthTwips, int heightTwips) {
+  const int barsExtra = f.findChild<QMenuBar*>()->height() + f.findChild<QStatusBar*>()->height() -
+                        2 * TwipY(&f, 285);
+  const int reach = f.findChild<QWidget*>("frmProgEditorClient")->childrenRect().right() + 1;
+  const QSize expected =
+      FormClientSize(&f, widthTwips, heightTwips).expandedTo(QSize(reach, 0)) + QSize(0, barsExtra);
+  if (f.width() == expected.width() && std::abs(f.height() - expected.height()) <= 1) return true;
+  qWarning() << "the editor is" << f.size() << "and should be" << expected;
+  return false;
 }
 
 MeetingState FourTeamsOfSeven() {
@@ -144,25 +161,25 @@ class ProgrammeEditorTest : public QObject {
     frmProgEditor f(s, kTeamFile);
     QVERIFY(Show(f));
     QCOMPARE(f.windowTitle(), QString("Programme Editor : Test Cup"));
-    QCOMPARE(f.size(), FormClientSize(6800, 6070));
+    QVERIFY(HasEditorSize(f, 6800, 6070));
     // Teams 1 and 2 on the left, 3 and 4 on the right; team 2's rows are slots 8..14.
-    QCOMPARE(Chooser(f, 1)->pos(), QPoint(TwipsToPixels(90), TwipsToPixels(360)));
-    QCOMPARE(Chooser(f, 3)->pos(), QPoint(TwipsToPixels(3395), TwipsToPixels(360)));
+    QCOMPARE(Chooser(f, 1)->pos(), QPoint(TwipX(&f, 90), TwipY(&f, 360)));
+    QCOMPARE(Chooser(f, 3)->pos(), QPoint(TwipX(&f, 3395), TwipY(&f, 360)));
     QCOMPARE(Control<QLineEdit>(f, "txtTmPts3")->pos(),
-             QPoint(TwipsToPixels(3395 + 2835), TwipsToPixels(360)));
-    QCOMPARE(Chooser(f, 4)->x(), TwipsToPixels(3395));
-    QCOMPARE(Chooser(f, 2)->x(), TwipsToPixels(90));
+             QPoint(TwipX(&f, 3395 + 2835), TwipY(&f, 360)));
+    QCOMPARE(Chooser(f, 4)->x(), TwipX(&f, 3395));
+    QCOMPARE(Chooser(f, 2)->x(), TwipX(&f, 90));
     QCOMPARE(Label(f, 8)->text(), QString("1:"));
     QCOMPARE(Label(f, 14)->text(), QString("7:"));
-    QCOMPARE(Label(f, 8)->y(), Chooser(f, 2)->y() + TwipsToPixels(315));
-    QCOMPARE(Name(f, 8)->x(), TwipsToPixels(90 + 375));
-    QCOMPARE(Avge(f, 8)->x(), TwipsToPixels(90 + 2655));
+    QCOMPARE(Label(f, 8)->y(), Chooser(f, 2)->y() + TwipY(&f, 315));
+    QCOMPARE(Name(f, 8)->x(), TwipX(&f, 90 + 375));
+    QCOMPARE(Avge(f, 8)->x(), TwipX(&f, 90 + 2655));
     QVERIFY(Name(f, 28)->isVisible());
     QVERIFY(!f.findChild<QLineEdit*>("txtRdrName29"));
     // A row's average box waits for its rider's name.
     QVERIFY(!Avge(f, 1)->isEnabled());
     // Date, venue and title on one line.
-    QCOMPARE(Control<QLineEdit>(f, "txtTitle")->pos(), QPoint(TwipsToPixels(3360), 0));
+    QCOMPARE(Control<QLineEdit>(f, "txtTitle")->pos(), QPoint(TwipX(&f, 3360), 0));
     QVERIFY(!Item(f, "mnuMStart")->isEnabled());
     QCOMPARE(s.MtgState, 0);
     // The chooser lists the suiting teams sorted, each leading back to its team-list number.
@@ -191,8 +208,8 @@ class ProgrammeEditorTest : public QObject {
     frmProgEditor f(s, kTeamFile);
     QVERIFY(Show(f));
     QCOMPARE(f.windowTitle(), QString("Programme Editor"));
-    QCOMPARE(f.size(), FormClientSize(3405, 18 * 285 + 1660));
-    QCOMPARE(Label(f, 1)->pos(), QPoint(TwipsToPixels(90), TwipsToPixels(645)));
+    QVERIFY(HasEditorSize(f, 3405, 18 * 285 + 1660));
+    QCOMPARE(Label(f, 1)->pos(), QPoint(TwipX(&f, 90), TwipY(&f, 645)));
     QCOMPARE(Label(f, 16)->text(), QString("16:"));
     const QColor grey(128, 128, 128);
     for (int slot : {17, 18}) {
@@ -226,14 +243,14 @@ class ProgrammeEditorTest : public QObject {
     QVERIFY(Show(f));
     QCOMPARE(Control<QLabel>(f, "lblGrpName1")->text(), QString("Heat Winners"));
     QCOMPARE(Control<QLabel>(f, "lblGrpName2")->text(), QString("GROUP 2"));
-    QCOMPARE(Control<QLabel>(f, "lblGrpName3")->x(), TwipsToPixels(3395));
+    QCOMPARE(Control<QLabel>(f, "lblGrpName3")->x(), TwipX(&f, 3395));
     // The reserves stand in the right column under group C.
     for (int slot : {13, 14}) {
       QCOMPARE(Label(f, slot)->text(), QString("R:"));
-      QCOMPARE(Label(f, slot)->x(), TwipsToPixels(3395));
+      QCOMPARE(Label(f, slot)->x(), TwipX(&f, 3395));
       QVERIFY(Label(f, slot)->y() > Label(f, 12)->y());
     }
-    QCOMPARE(f.size(), FormClientSize(6800, 2 * (4 * 285 + 360) + 1300));
+    QVERIFY(HasEditorSize(f, 6800, 2 * (4 * 285 + 360) + 1300));
   }
 
   void menusCarryTheirCaptionsAndShortcuts() {
@@ -442,9 +459,9 @@ class ProgrammeEditorTest : public QObject {
     frmProgEditor f(s, kTeamFile);
     QVERIFY(Show(f));
     QCOMPARE(f.windowTitle(), QString("Programme Editor : Scratch Racing"));
-    QCOMPARE(f.size(), FormClientSize(6800, 7075));
-    QCOMPARE(Label(f, 21)->pos(), QPoint(TwipsToPixels(3395), TwipsToPixels(360)));
-    QCOMPARE(Label(f, 1)->pos(), QPoint(TwipsToPixels(90), TwipsToPixels(360)));
+    QVERIFY(HasEditorSize(f, 6800, 7075));
+    QCOMPARE(Label(f, 21)->pos(), QPoint(TwipX(&f, 3395), TwipY(&f, 360)));
+    QCOMPARE(Label(f, 1)->pos(), QPoint(TwipX(&f, 90), TwipY(&f, 360)));
     QVERIFY(Item(f, "mnuOStartGrid")->isVisible());
     for (const char* hidden :
          {"mnuORegulations", "mnuOPlayers", "mnuOSep", "mnuOHomeAdv", "mnuOInteractive"}) {
@@ -553,7 +570,7 @@ class ProgrammeEditorTest : public QObject {
     QVERIFY(Item(f, "mnuMStart")->isEnabled());
     QVERIFY(Item(f, "mnuOInteractive")->isVisible());
     QVERIFY(!Item(f, "mnuORegulations")->isVisible());
-    QCOMPARE(f.size(), FormClientSize(3405, 3 * 285 + 1015));
+    QVERIFY(HasEditorSize(f, 3405, 3 * 285 + 1015));
     TypeRider(f, 30, "sam spare", "5");
     QCOMPARE(s.RiderName[30], std::string("Sam Spare"));
     QCOMPARE(Panel(f, 2), QString());

@@ -16,7 +16,9 @@ using tarvolo::ui::FormClientSize;
 using tarvolo::ui::frmPlayers;
 using tarvolo::ui::frmRegulations;
 using tarvolo::ui::frmStartGrid;
-using tarvolo::ui::TwipsToPixels;
+using tarvolo::ui::TwipGeometry;
+using tarvolo::ui::TwipX;
+using tarvolo::ui::TwipY;
 
 namespace {
 
@@ -107,13 +109,10 @@ class RegulationsDialogsTest : public QObject {
     frmRegulations d(s);
     QVERIFY(Show(d));
     QCOMPARE(d.windowTitle(), QString("Regulations"));
-    QCOMPARE(d.size(), FormClientSize(3165, 1860));
-    QCOMPARE(Control<QPushButton>(d, "cmdOK")->pos(),
-             QPoint(TwipsToPixels(2025), TwipsToPixels(180)));
-    QCOMPARE(Control<QPushButton>(d, "cmdCancel")->pos(),
-             QPoint(TwipsToPixels(2025), TwipsToPixels(585)));
-    QCOMPARE(Control<QPushButton>(d, "cmdHelp")->pos(),
-             QPoint(TwipsToPixels(2025), TwipsToPixels(990)));
+    QCOMPARE(d.size(), FormClientSize(&d, 3165, 1860));
+    QCOMPARE(Control<QPushButton>(d, "cmdOK")->pos(), QPoint(TwipX(&d, 2025), TwipY(&d, 180)));
+    QCOMPARE(Control<QPushButton>(d, "cmdCancel")->pos(), QPoint(TwipX(&d, 2025), TwipY(&d, 585)));
+    QCOMPARE(Control<QPushButton>(d, "cmdHelp")->pos(), QPoint(TwipX(&d, 2025), TwipY(&d, 990)));
     QCOMPARE(Control<QPushButton>(d, "cmdHelp")->text(), QString("&Help"));
     QVERIFY(Control<QPushButton>(d, "cmdOK")->isDefault());
     QVERIFY(Frame(d, "fraResUse")->isVisible());
@@ -128,13 +127,13 @@ class RegulationsDialogsTest : public QObject {
     s.TacSubUse = 1;
     frmRegulations d(s);
     QVERIFY(Show(d));
-    QCOMPARE(d.size(), FormClientSize(4050, 2835));
+    QCOMPARE(d.size(), FormClientSize(&d, 4050, 2835));
     for (const char* hidden : {"fraRunoffs", "fraTacSubs", "fraMisc", "fraSpclRaces"}) {
       QVERIFY2(!Frame(d, hidden)->isVisible(), hidden);
     }
     // The buttons in a row 900 twips above the bottom edge.
-    QCOMPARE(Control<QPushButton>(d, "cmdOK")->y(), TwipsToPixels(2835 - 900));
-    QCOMPARE(Control<QPushButton>(d, "cmdCancel")->y(), TwipsToPixels(2835 - 900));
+    QCOMPARE(Control<QPushButton>(d, "cmdOK")->y(), TwipY(&d, 2835 - 900));
+    QCOMPARE(Control<QPushButton>(d, "cmdCancel")->y(), TwipY(&d, 2835 - 900));
     QVERIFY(Control<QPushButton>(d, "cmdOK")->x() < Control<QPushButton>(d, "cmdCancel")->x());
   }
 
@@ -306,7 +305,9 @@ class RegulationsDialogsTest : public QObject {
       QCOMPARE(Frame(d, QString("fraPlayers%1").arg(t))->isVisible(), t <= 4);
     }
     QCOMPARE(Frame(d, "fraPlayers3")->title(), QString("Team 3:"));
-    QCOMPARE(Frame(d, "fraPlayers3")->size(), QSize(TwipsToPixels(1410), TwipsToPixels(780)));
+    const tarvolo::TwipRect written = tarvolo::LoadPlayers(s).frames[3];
+    QCOMPARE(QSize(written.width, written.height), QSize(1410, 780));
+    QCOMPARE(Frame(d, "fraPlayers3")->geometry(), TwipGeometry(&d, written));
     QVERIFY(Control<QRadioButton>(d, "optPlayers2")->isChecked());  // team 1: player
     QVERIFY(Control<QRadioButton>(d, "optPlayers5")->isChecked());  // team 3: computer
     // Two columns of two.

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPalette>
 #include <QtTest>
 #include <cmath>
@@ -40,14 +41,20 @@ QPalette DarkPalette() {
   return p;
 }
 
-// Every line edit's text on its base, every label's text on its window (a disabled box is
-// greyed out on purpose).
+// Every line edit's text on its base, every label's and menu bar's text on its window (a
+// disabled box is greyed out on purpose).
 void ExpectReadable(QWidget& form, const char* theme) {
   for (QLineEdit* box : form.findChildren<QLineEdit*>()) {
     if (!box->isEnabled()) continue;
     const QPalette p = box->palette();
     const double c = Contrast(p.color(QPalette::Text), p.color(QPalette::Base));
     QVERIFY2(c >= 4.5, qPrintable(QString("%1 %2: %3").arg(theme, box->objectName()).arg(c)));
+  }
+  // A menu bar's captions are drawn in its button text colour.
+  for (QMenuBar* bar : form.findChildren<QMenuBar*>()) {
+    const QPalette p = bar->palette();
+    const double c = Contrast(p.color(QPalette::ButtonText), p.color(QPalette::Window));
+    QVERIFY2(c >= 4.5, qPrintable(QString("%1 %2: %3").arg(theme, bar->objectName()).arg(c)));
   }
   for (QLabel* label : form.findChildren<QLabel*>()) {
     const QPalette p = label->palette();

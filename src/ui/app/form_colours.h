@@ -33,4 +33,13 @@ inline void SetFixedColours(QWidget* widget, QPalette::ColorRole background, con
   widget->setPalette(palette);
 }
 
+// A menu bar on a form of fixed colour draws its items' captions in the button text colour:
+// black on the form's background too. (Its menus open in the theme's own colours.)
+inline void SetFixedBarColours(QWidget* bar, const QColor& colour) {
+  SetFixedColours(bar, QPalette::Window, colour);
+  QPalette palette = bar->palette();
+  palette.setColor(QPalette::ButtonText, Qt::black);
+  bar->setPalette(palette);
+}
+
 }  // namespace tarvolo::ui

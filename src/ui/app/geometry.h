@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Window geometry is kept in twips (1/1440 inch); on screen one pixel is 15 twips and Qt scales
-// for high-DPI screens.
+// The main window's place on the screen is kept in twips (1/1440 inch); on screen one pixel is
+// 15 twips and Qt scales for high-DPI screens. (The forms' controls grow with the font as well:
+// twip_form.h.)
 
 #include <QFont>
 #include <algorithm>
 #include <cstdint>
 
-namespace tarvolo::ui {
+#include "forms/twip_scale.h"
 
-constexpr int kTwipsPerPixel = 15;
+namespace tarvolo::ui {
 
 inline int TwipsToPixels(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel; }
 inline int PixelsToTwips(int pixels) { return pixels * kTwipsPerPixel; }

@@ -9,38 +9,12 @@
 
 namespace tarvolo::ui {
 
-namespace {
-
-constexpr int kFormFontPoints = 8;
-
-}  // namespace
-
 HelpHook ProgramHelp() {
   return [](QWidget* window, int topic) { ShowHelpTopic(window, topic); };
 }
 
-void PlaceTwips(QWidget* widget, const TwipRect& rect) {
-  widget->setGeometry(TwipsToPixels(rect.left), TwipsToPixels(rect.top), TwipsToPixels(rect.width),
-                      TwipsToPixels(rect.height));
-}
-
-void UseFormFont(QWidget* form) {
-  QFont font = form->font();
-  font.setPointSize(kFormFontPoints);
-  form->setFont(font);
-}
-
 bool LosesFocus(const QFocusEvent* event) {
   return event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason;
-}
-
-QSize FormClientSize(int widthTwips, int heightTwips) {
-  return QSize(TwipsToPixels(widthTwips - 2 * kFormBorderTwips),
-               TwipsToPixels(heightTwips - kFormCaptionTwips - 2 * kFormBorderTwips));
-}
-
-void SizeFormTwips(QWidget* form, int widthTwips, int heightTwips) {
-  form->setFixedSize(FormClientSize(widthTwips, heightTwips));
 }
 
 ConfigDialog::ConfigDialog(const char* objectName, const char* caption, const char* helpCaption,
@@ -51,7 +25,6 @@ ConfigDialog::ConfigDialog(const char* objectName, const char* caption, const ch
   setObjectName(objectName);
   setWindowTitle(caption);
   setModal(true);
-  UseFormFont(this);
   cmdOK_ = new QPushButton("OK", this);
   cmdOK_->setObjectName("cmdOK");
   cmdOK_->setDefault(true);

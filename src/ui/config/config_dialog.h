@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "forms/programme_rows.h"
-#include "ui/app/geometry.h"
+#include "ui/app/twip_form.h"
 
 class QFocusEvent;
 class QPushButton;
@@ -19,19 +19,6 @@ namespace tarvolo::ui {
 // (a test) puts another in.
 using HelpHook = std::function<void(QWidget*, int)>;
 HelpHook ProgramHelp();
-
-// Places a control at a rectangle given in twips.
-void PlaceTwips(QWidget* widget, const TwipRect& rect);
-
-// A form's size in twips counts its border and title bar; Qt sizes the client area inside them.
-inline constexpr int kFormBorderTwips = 45;    // each side
-inline constexpr int kFormCaptionTwips = 315;  // title bar
-QSize FormClientSize(int widthTwips, int heightTwips);
-// Fixes a dialog's client area to the form size in twips.
-void SizeFormTwips(QWidget* form, int widthTwips, int heightTwips);
-
-// The forms' geometry is laid out for text of 8 points: their controls use that size.
-void UseFormFont(QWidget* form);
 
 // A focus change inside the window: the box is left. Opening a menu or switching to another
 // window does not leave it.

@@ -10,7 +10,7 @@ namespace {
 
 // The two options inside a team's frame.
 constexpr int kOptionLeft = 120, kOptionWidth = 1170, kOptionHeight = 255;
-constexpr int kComputerTop = 240, kPlayerTop = 480;
+constexpr int kComputerTop = 240, kPlayerTop = kComputerTop + kOptionHeight;
 
 }  // namespace
 
@@ -18,7 +18,6 @@ frmPlayers::frmPlayers(MeetingState& state, QWidget* parent)
     : ConfigDialog("frmPlayers", "Players", "Help", kPlayersHelpTopic, parent),
       state_(state),
       form_(LoadPlayers(state)) {
-  SizeFormTwips(this, form_.width, form_.height);
   for (int t = 1; t <= kMaxGroups; ++t) {
     QGroupBox* frame = new QGroupBox(QString("Team %1:").arg(t), this);
     frame->setObjectName(QString("fraPlayers%1").arg(t));
@@ -37,6 +36,7 @@ frmPlayers::frmPlayers(MeetingState& state, QWidget* parent)
     PlaceTwips(frame, form_.frames[index]);
   }
   PlaceButtons(form_.buttons);
+  FitFormTwips(this, form_.width, form_.height);
 }
 
 void frmPlayers::Apply() {

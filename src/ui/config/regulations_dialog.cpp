@@ -161,7 +161,6 @@ bool frmRegulations::eventFilter(QObject* watched, QEvent* event) {
 
 void frmRegulations::PlaceFrames() {
   const RegulationsGeometry& g = form_.geometry;
-  SizeFormTwips(this, g.width, g.height);
   PlaceTwips(fraResUse_, g.resUse);
   PlaceTwips(fraRunoffs_, g.runoffs);
   PlaceTwips(fraTacSubs_, g.tacSubs);
@@ -193,6 +192,7 @@ void frmRegulations::PlaceFrames() {
   fraMisc_->setVisible(form_.miscVisible);
   fraSpclRaces_->setVisible(form_.spclRacesVisible);
   fraSpclRaces_->setTitle(QString::fromStdString(form_.spclRacesCaption));
+  FitFormTwips(this, g.width, g.height);
 }
 
 void frmRegulations::Render() {

@@ -20,7 +20,6 @@ constexpr std::array<int, 3> kButtonTops{180, 585, 990};
 frmStartGrid::frmStartGrid(MeetingState& state, QWidget* parent)
     : ConfigDialog("frmStartGrid", "Starting Grid", "Help", kStartGridHelpTopic, parent),
       state_(state) {
-  SizeFormTwips(this, kFormWidth, kFormHeight);
   const char* captions[] = {"&Random", "Favour &Inside", "Favour &Outside", "&All Equal"};
   for (int i = 0; i < 4; ++i) {
     optStartGrid_[i] = new QRadioButton(captions[i], this);
@@ -35,6 +34,7 @@ frmStartGrid::frmStartGrid(MeetingState& state, QWidget* parent)
     buttons[i] = TwipRect{kButtonLeft, kButtonTops[i], kButtonWidth, kButtonHeight};
   }
   PlaceButtons(buttons);
+  FitFormTwips(this, kFormWidth, kFormHeight);
 }
 
 void frmStartGrid::Apply() {

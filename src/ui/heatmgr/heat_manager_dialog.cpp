@@ -11,25 +11,19 @@
 #include <QRadioButton>
 #include <QShortcut>
 
-#include "ui/app/geometry.h"
 #include "ui/app/help_viewer.h"
+#include "ui/app/twip_form.h"
 
 namespace tarvolo::ui {
 
 namespace {
 
-int Px(int twips) { return TwipsToPixels(twips); }
 void Place(QWidget* w, int left, int top, int width, int height) {
-  w->setGeometry(Px(left), Px(top), Px(width), Px(height));
+  PlaceTwips(w, TwipRect{left, top, width, height});
 }
 
-// The dialog's outer size is in twips with its border and title bar; the client area is what
-// Qt sizes.
+// The dialog's outer width in twips, with its border.
 constexpr int kFormWidth = 5205;
-constexpr int kBorderTwips = 45;    // each side
-constexpr int kCaptionTwips = 315;  // title bar
-int ClientWidth() { return kFormWidth - 2 * kBorderTwips; }
-int ClientHeight(int formHeight) { return formHeight - kCaptionTwips - 2 * kBorderTwips; }
 
 // Fixed places of the controls the layout does not move.
 constexpr int kListLeft = 90, kListTop = 135, kListWidth = 3570;
@@ -241,7 +235,7 @@ void frmHeatMgr::RenderGeometry() {
     Place(optSubstitutes_[i], kInFrameLeft, l.OptionTop[i], kInFrameWidth, kOptionHeight);
   Place(lstSubstitutes_, kInFrameLeft, l.ListTop, kInFrameWidth, l.ListHeight);
   Place(pctInfo_, kInFrameLeft, l.InfoTop, kInFrameWidth, l.InfoHeight);
-  lblInfo_->setGeometry(0, 0, Px(kInFrameWidth), Px(l.InfoHeight));
+  Place(lblInfo_, 0, 0, kInFrameWidth, l.InfoHeight);
 
   Place(cmdStart_, kButtonLeft, kStartTop, kButtonWidth, kButtonHeight);
   Place(cmdCancel_, kButtonLeft, kCancelTop, kButtonWidth, kButtonHeight);
@@ -251,7 +245,7 @@ void frmHeatMgr::RenderGeometry() {
   Place(lblStarters_, kButtonLeft, kStartersTop + 45, 615, kLabelHeight);
   Place(cboStarters_, kButtonLeft + 660, kStartersTop, kButtonWidth - 660, 315);
 
-  setFixedSize(Px(ClientWidth()), Px(ClientHeight(l.FormHeight)));
+  FitFormTwips(this, kFormWidth, l.FormHeight);
 }
 
 void frmHeatMgr::CloseWhenFinished() {

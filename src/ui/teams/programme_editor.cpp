@@ -51,7 +51,6 @@ frmProgEditor::frmProgEditor(MeetingState& state, std::string teamFilePath,
       hooks_(std::move(hooks)) {
   setObjectName("frmProgEditor");
   setModal(true);
-  UseFormFont(this);
   SetColour(this, QPalette::Window, kFormGrey);
   client_ = new QWidget(this);
   client_->setObjectName("frmProgEditorClient");
@@ -215,7 +214,6 @@ void frmProgEditor::BuildStatusBar() {
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   }
   const ProgrammeLayout& layout = editor_.Layout();
-  panelHint_->setFixedWidth(TwipsToPixels(layout.statusPanel1Width));
   sbrProgEdit_->addWidget(panelHint_);
   sbrProgEdit_->addWidget(panelReplacement_, 1);
   if (layout.replacementPanelShown) panelReplacement_->setText(QString(kReplacementText.data()));
@@ -224,16 +222,24 @@ void frmProgEditor::BuildStatusBar() {
 void frmProgEditor::PlaceForm() {
   const ProgrammeLayout& layout = editor_.Layout();
   setWindowTitle(QString::fromStdString(layout.caption));
-  const QSize client = FormClientSize(layout.width, layout.height);
-  setFixedSize(client);
-  const int menuHeight = TwipsToPixels(kMenuBarTwips);
-  menuBar_->setGeometry(0, 0, client.width(), menuHeight);
-  client_->setGeometry(0, menuHeight, client.width(), client.height() - menuHeight);
   PlaceTwips(txtDate_, layout.date);
   PlaceTwips(txtVenue_, layout.venue);
   PlaceTwips(txtTitle_, layout.title);
   for (QLineEdit* box : {txtDate_, txtVenue_, txtTitle_}) box->setVisible(layout.headerVisible);
   PlaceTwips(sbrProgEdit_, layout.statusBar);
+  FitControls(this);
+  panelHint_->setFixedWidth(TwipX(this, layout.statusPanel1Width));
+  // The menu bar stands above the client area and the status bar at its foot; a font taller
+  // than their written height makes the form taller by the difference.
+  const int statusGrown = GrowToHint(sbrProgEdit_);
+  const int menuWritten = TwipY(this, kMenuBarTwips);
+  const QSize written = FormClientSize(this, layout.width, layout.height);
+  const QSize client =
+      ClientFor(client_, QSize(written.width(), written.height() - menuWritten + statusGrown));
+  menuBar_->setGeometry(0, 0, client.width(), menuWritten);
+  const int menuHeight = menuWritten + GrowToHint(menuBar_);
+  setFixedSize(client.width(), menuHeight + client.height());
+  client_->setGeometry(0, menuHeight, client.width(), client.height());
 }
 
 void frmProgEditor::SetTabOrder() {

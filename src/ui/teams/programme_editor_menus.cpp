@@ -17,6 +17,7 @@
 #include "forms/typed_boxes.h"
 #include "teams/team_database.h"
 #include "ui/app/about_dialog.h"
+#include "ui/app/form_colours.h"
 #include "ui/app/help_viewer.h"
 #include "ui/config/players_dialog.h"
 #include "ui/config/regulations_dialog.h"
@@ -53,6 +54,7 @@ ProgrammeEditorHooks::ProgrammeEditorHooks()
 
 void frmProgEditor::BuildMenus() {
   menuBar_ = new QMenuBar(this);
+  SetFixedBarColours(menuBar_, palette().color(QPalette::Window));
   menuBar_->setObjectName("mnuProgEditor");
 
   QMenu* meeting = Menu(menuBar_, "mnuMeeting", "&Meeting");

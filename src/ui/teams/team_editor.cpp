@@ -26,6 +26,7 @@
 #include "ui/app/form_colours.h"
 #include "ui/app/geometry.h"
 #include "ui/app/help_viewer.h"
+#include "ui/app/twip_form.h"
 
 namespace tarvolo::ui {
 namespace {
@@ -47,9 +48,11 @@ bool IsFormShortcut(const QKeyEvent* key) {
 }
 
 void Place(QWidget* widget, int x, int y, int width, int height) {
-  widget->setGeometry(TwipsToPixels(x), TwipsToPixels(y), TwipsToPixels(width),
-                      TwipsToPixels(height));
+  PlaceTwips(widget, TwipRect{x, y, width, height});
 }
+
+// The form's client area below its menu bar, in twips.
+constexpr int kClientWidth = 3495, kClientHeight = 2955;
 
 }  // namespace
 
@@ -195,6 +198,15 @@ frmTeamEditor::frmTeamEditor(MeetingState& state, QWidget* parent, const QString
   BuildControls();
   BuildMenus();
   Forward([&] { editor_.Form_Load(fileToOpen.toStdString()); });
+  // Sized to the font and to the texts the editor opens with.
+  FitControls(this);
+  statusGrown_ = GrowToHint(sbrTeamEdit_);
+  SizeClient();
+}
+
+void frmTeamEditor::SizeClient() {
+  client_->setFixedSize(ClientFor(
+      client_, QSize(TwipX(this, kClientWidth), TwipY(this, kClientHeight) + statusGrown_)));
 }
 
 void frmTeamEditor::BuildControls() {
@@ -203,7 +215,8 @@ void frmTeamEditor::BuildControls() {
   layout->setSpacing(0);
   layout->setSizeConstraint(QLayout::SetFixedSize);
   auto* client = new QWidget(this);
-  client->setFixedSize(TwipsToPixels(3495), TwipsToPixels(2955));
+  client->setObjectName("frmTeamEditorClient");
+  client_ = client;
   layout->addWidget(client);
 
   auto yellow = [](QLineEdit* box) { SetFixedColours(box, QPalette::Base, kLightYellow); };
@@ -218,7 +231,7 @@ void frmTeamEditor::BuildControls() {
 
   auto* pctNumRdrs = new QWidget(client);
   pctNumRdrs->setObjectName("pctNumRdrs");
-  Place(pctNumRdrs, 90, 315, 510, 2280);
+  Place(pctNumRdrs, 90, 315, 510, 2285);  // to the foot of the eighth option
   auto* lblRdr = new QLabel("1:", pctNumRdrs);
   lblRdr->setObjectName("lblRdr");
   Place(lblRdr, 30, 0, 480, 285);
@@ -281,6 +294,7 @@ void frmTeamEditor::AddShortcut(const QKeySequence& keys, TeamEditorCommand comm
 
 void frmTeamEditor::BuildMenus() {
   auto* bar = new QMenuBar(this);
+  SetFixedBarColours(bar, kFormGrey);
   bar->setObjectName("mnuTeamEditor");
   layout()->setMenuBar(bar);
 
@@ -378,7 +392,15 @@ void frmTeamEditor::SetFileChoosers(FileChooser open, FileChooser save) {
 
 void frmTeamEditor::UpdateTitle() {
   editor_.UpdateTitle();
-  setWindowTitle(QString::fromStdString(editor_.Form().Caption));
+  ShowCaption(editor_.Form().Caption);
+}
+
+// A longer caption (a file's name) widens the window to show it whole.
+void frmTeamEditor::ShowCaption(const std::string& caption) {
+  const QString title = QString::fromStdString(caption);
+  if (title == windowTitle()) return;
+  setWindowTitle(title);
+  if (client_ && client_->minimumWidth() > 0) SizeClient();
 }
 
 std::optional<std::string> frmTeamEditor::KeyFor(FocusedBox at, const QString& key,
@@ -562,7 +584,7 @@ void frmTeamEditor::RenderOnce() {
   panelHint_->setText(QString::fromStdString(form.Hint));
   panelCurPos_->setText(QString::number(editor_.CurPos));
   panelRecCount_->setText(QString::number(editor_.RecCount));
-  setWindowTitle(QString::fromStdString(form.Caption));
+  ShowCaption(form.Caption);
 
   const TeamEditorMenus& menus = editor_.Menus();
   const std::pair<QAction*, bool> states[] = {

@@ -67,6 +67,9 @@ class frmTeamEditor : public QDialog, private TeamEditorHost {
 
   void BuildControls();
   void BuildMenus();
+  // The client area at the form's factor, wide enough for the title.
+  void SizeClient();
+  void ShowCaption(const std::string& caption);
   QAction* AddAction(QMenu* menu, const char* objectName, const QString& caption,
                      const QKeySequence& shortcut = {});
   void AddShortcut(const QKeySequence& keys, TeamEditorCommand command);
@@ -90,6 +93,8 @@ class frmTeamEditor : public QDialog, private TeamEditorHost {
   Upto<TeamEditorTextBox*, kTeamRiderSlots> txtRdrName_{};
   Upto<TeamEditorTextBox*, kTeamRiderSlots> txtRdrAvge_{};
   Upto<QRadioButton*, kTeamRiderSlots> optNumRdrs_{};  // 2..8
+  QWidget* client_ = nullptr;                          // the form below its menu bar
+  int statusGrown_ = 0;  // the status bar's height beyond its written one
   QStatusBar* sbrTeamEdit_ = nullptr;
   QLabel* panelHint_ = nullptr;
   QLabel* panelCurPos_ = nullptr;
