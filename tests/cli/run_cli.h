@@ -47,19 +47,11 @@ inline std::string Quote(const std::string& text) {
   return quoted + "'";
 }
 
-// Runs tarvolo-cli with the arguments (each quoted for the shell); environment is put before the
-// command as it stands ("TARVOLO_CONFIG_DIR='...'"). The command runs in folder when one is given,
-// else in the test's own working folder.
-inline CliRun RunCli(const std::vector<std::string>& args, const std::string& environment = "",
-                     const std::string& folder = "") {
+// Runs a shell command: its exit status, standard output and standard error.
+inline CliRun RunShell(const std::string& command) {
   const std::filesystem::path errFile = TempPath("stderr.txt");
-  std::string command = folder.empty() ? std::string() : "cd " + Quote(folder) + " && ";
-  command.append(environment);
-  command.append(" ").append(TARVOLO_CLI_PATH);
-  for (const std::string& arg : args) command.append(" ").append(Quote(arg));
-  command.append(" 2>").append(Quote(errFile.string()));
   CliRun run;
-  FILE* pipe = popen(command.c_str(), "r");
+  FILE* pipe = popen((command + " 2>" + Quote(errFile.string())).c_str(), "r");
   if (!pipe) return run;
   std::array<char, 4096> buf;
   for (size_t n; (n = fread(buf.data(), 1, buf.size(), pipe)) > 0;) run.out.append(buf.data(), n);
@@ -71,6 +63,18 @@ inline CliRun RunCli(const std::vector<std::string>& args, const std::string& en
   run.err = err.str();
   std::filesystem::remove(errFile);
   return run;
+}
+
+// Runs tarvolo-cli with the arguments (each quoted for the shell); environment is put before the
+// command as it stands ("TARVOLO_CONFIG_DIR='...'"). The command runs in folder when one is given,
+// else in the test's own working folder.
+inline CliRun RunCli(const std::vector<std::string>& args, const std::string& environment = "",
+                     const std::string& folder = "") {
+  std::string command = folder.empty() ? std::string() : "cd " + Quote(folder) + " && ";
+  command.append(environment);
+  command.append(" ").append(TARVOLO_CLI_PATH);
+  for (const std::string& arg : args) command.append(" ").append(Quote(arg));
+  return RunShell(command);
 }
 
 inline std::string ReadFile(const std::filesystem::path& path) {
