@@ -23,10 +23,12 @@ function(tarvolo_compressed source output)
   set(TARVOLO_COMPRESSED ${TARVOLO_COMPRESSED} ${TARVOLO_GENERATED_DIR}/${output}.gz PARENT_SCOPE)
 endfunction()
 
+# Both pages are made in every build (the tests read them); the desktop program's is installed
+# with the program.
 tarvolo_compressed(docs/man/tarvolo-cli.1.in man/tarvolo-cli.1)
+tarvolo_compressed(docs/man/tarvolo.1.in man/tarvolo.1)
 set(TARVOLO_MAN_PAGES ${TARVOLO_GENERATED_DIR}/man/tarvolo-cli.1.gz)
 if(TARVOLO_BUILD_UI)
-  tarvolo_compressed(docs/man/tarvolo.1.in man/tarvolo.1)
   list(APPEND TARVOLO_MAN_PAGES ${TARVOLO_GENERATED_DIR}/man/tarvolo.1.gz)
 endif()
 install(FILES ${TARVOLO_MAN_PAGES} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)

@@ -203,6 +203,30 @@ TEST_F(Installed, TheMetainfoCarriesThisVersionAndEveryFileIsValid) {
   }
 }
 
+// The version --version prints is the one set in CMake, as in the About box and the metainfo.
+TEST_F(Installed, TheProgramsThatAnswerVersionShowTheOneVersion) {
+  ASSERT_EQ(installStatus_, 0);
+  const fs::path bin = prefix_ / "bin";
+  std::vector<tarvolo::test::CliRun> answers;
+  answers.push_back(tarvolo::test::RunShell(Quote((bin / "tarvolo-cli").string()) + " --version"));
+  if (fs::exists(bin / "tarvolo")) {
+    answers.push_back(tarvolo::test::RunDesktopOption(bin / "tarvolo", "--version"));
+  }
+  // Written in full, or as the About box writes it, without a revision of 0.
+  const std::string majorMinor =
+      std::to_string(TARVOLO_VERSION_MAJOR) + "\\." + std::to_string(TARVOLO_VERSION_MINOR);
+  const std::regex version(
+      "(^|[^0-9.])" + majorMinor + "\\." + std::to_string(TARVOLO_VERSION_PATCH) + "($|[^0-9.])" +
+      (TARVOLO_VERSION_PATCH == 0 ? "|(^|[^0-9.])" + majorMinor + "($|[^0-9.])" : std::string()));
+  int answered = 0;
+  for (const tarvolo::test::CliRun& run : answers) {
+    if (run.exitCode != 0) continue;
+    ++answered;
+    EXPECT_TRUE(std::regex_search(run.out, version)) << run.out;
+  }
+  if (answered == 0) GTEST_SKIP() << "neither program answers --version";
+}
+
 TEST_F(Installed, ManPagesCompletionAndPackageDocumentsAreInPlace) {
   ASSERT_EQ(installStatus_, 0);
   const fs::path share = prefix_ / "share";

@@ -102,13 +102,7 @@ TEST(ManPages, TheCommandLinePageHasEveryCommandAndOptionOfTheHelp) {
 TEST(ManPages, TheDesktopPageHasEveryOptionOfTheHelp) {
   const fs::path program = fs::path(TARVOLO_BIN_DIR) / "tarvolo";
   if (!fs::exists(program)) GTEST_SKIP() << "the desktop program is not built";
-  const fs::path home = tarvolo::test::TempPath("desktop_help");
-  fs::create_directories(home);
-  const std::string quotedHome = Quote(home.string());
-  const tarvolo::test::CliRun run =
-      RunShell("QT_QPA_PLATFORM=offscreen TARVOLO_CONFIG_DIR=" + quotedHome +
-               " XDG_DATA_HOME=" + quotedHome + " XDG_STATE_HOME=" + quotedHome + " timeout 10 " +
-               Quote(program.string()) + " --help </dev/null");
+  const tarvolo::test::CliRun run = tarvolo::test::RunDesktopOption(program, "--help");
   if (run.exitCode != 0 || run.out.empty()) {
     GTEST_SKIP() << "the desktop program does not answer --help (exit status " << run.exitCode
                  << "): " << run.err;

@@ -77,6 +77,18 @@ inline CliRun RunCli(const std::vector<std::string>& args, const std::string& en
   return RunShell(command);
 }
 
+// Runs the desktop program with one option, offscreen, its settings and user folders in a fresh
+// temporary folder. A program that does not know the option takes it for a file name and opens
+// its window; it is stopped after ten seconds (exit status 124).
+inline CliRun RunDesktopOption(const std::filesystem::path& program, const std::string& option) {
+  const std::filesystem::path home = TempPath("desktop_home");
+  std::filesystem::create_directories(home);
+  const std::string folder = Quote(home.string());
+  return RunShell("QT_QPA_PLATFORM=offscreen TARVOLO_CONFIG_DIR=" + folder + " XDG_DATA_HOME=" +
+                  folder + " XDG_STATE_HOME=" + folder + " XDG_CONFIG_HOME=" + folder +
+                  " timeout 10 " + Quote(program.string()) + " " + Quote(option) + " </dev/null");
+}
+
 inline std::string ReadFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   std::stringstream text;
