@@ -3,7 +3,8 @@
 # Sets up, builds and runs Tarvolo on Debian 12.
 #   ./dev.sh run        install what is missing, build (Release), start the desktop program
 #   ./dev.sh test       install what is missing, build (Release), run every test, then every
-#                       test again in a locale that writes a decimal comma (de_DE.UTF-8)
+#                       test again in a locale that writes a decimal comma (de_DE.UTF-8), then
+#                       make the Debian package and check it with lintian
 #   ./dev.sh sanitize   the same tests in a build with AddressSanitizer and UBSan (build-asan/)
 # After test or sanitize, CTest's own options choose the tests: ./dev.sh test -R PATTERN.
 # CMAKE_OPTIONS (e.g. "-DTARVOLO_WERROR=OFF") reaches CMake on every run.
@@ -14,7 +15,8 @@ mode=${1:-}
 case "$mode" in run|test|sanitize) ;; *) echo "usage: ./dev.sh run|test|sanitize" >&2; exit 2 ;; esac
 
 packages=(cmake ninja-build g++ pkg-config ccache qt6-base-dev libqt6svg6 libgl-dev libgtest-dev libgmock-dev
-          libbenchmark-dev libsqlite3-dev xvfb xauth locales python3 poppler-utils openbox fonts-dejavu-core)
+          libbenchmark-dev libsqlite3-dev xvfb xauth locales python3 poppler-utils openbox
+          fonts-dejavu-core lintian dpkg-dev appstream desktop-file-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -42,6 +44,22 @@ build() {  # build DIR [cmake options...]
   fi
 }
 
+# The Debian package of a build tree (cpack), which lintian must find free of errors, unpacked once
+# to see that the installed command line finds its shipped data.
+package() {  # package DIR
+  local dir=$1 deb unpacked
+  rm -f "$dir"/tarvolo_*.deb
+  (cd "$dir" && cpack -G DEB > cpack.log 2>&1) || { cat "$dir/cpack.log" >&2; return 1; }
+  deb=$(echo "$dir"/tarvolo_*.deb)
+  echo "Checking $deb with lintian:"
+  lintian --fail-on error "$deb"
+  unpacked=$(mktemp -d)
+  dpkg-deb -x "$deb" "$unpacked"
+  env -u TARVOLO_HOME "$unpacked/usr/games/tarvolo-cli" check Individual.cfg > /dev/null ||
+    { echo "the packaged tarvolo-cli does not find its data" >&2; rm -rf "$unpacked"; return 1; }
+  rm -rf "$unpacked"
+}
+
 case "$mode" in
   run)
     build build -DCMAKE_BUILD_TYPE=Release
@@ -60,6 +78,7 @@ case "$mode" in
     fi
     echo "The tests again under LC_ALL=de_DE.UTF-8:"
     LOCPATH=$locales LC_ALL=de_DE.UTF-8 ctest --test-dir build --output-on-failure --parallel "$jobs" "${@:2}"
+    package build
     ;;
   sanitize)
     build build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARVOLO_SANITIZE=ON -DTARVOLO_BUILD_BENCH=OFF

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Installs the build tree into a fresh prefix and checks the layout an installed program
 // depends on: the programs in bin/, the program folder in share/tarvolo/ (found from bin/ as
-// ../share/tarvolo), the desktop entry, MIME package and icon where the desktop looks, and that
-// the installed programs, run from any folder, write only into the user's folders.
+// ../share/tarvolo), the desktop entry, MIME package, icon and metainfo where the desktop looks
+// (and valid to the desktop's own checkers), the man pages, the bash completion and the
+// package's copyright and changelog, and that the installed programs, run from any folder,
+// write only into the user's folders.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +15,7 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "cli/run_cli.h"
 #include "platform/desktop_integration.h"
@@ -225,6 +228,109 @@ TEST_F(Installed, EveryWindowHasItsHelpTopicAndEveryLinkLeadsToAPage) {
       EXPECT_TRUE(fs::is_regular_file(help / (*it)[1].str())) << page << " links to " << (*it)[1];
     }
   }
+}
+
+std::string Version() {
+  return std::to_string(TARVOLO_VERSION_MAJOR) + "." + std::to_string(TARVOLO_VERSION_MINOR) + "." +
+         std::to_string(TARVOLO_VERSION_PATCH);
+}
+
+TEST_F(Installed, TheMetainfoCarriesThisVersionAndEveryFileIsValid) {
+  ASSERT_EQ(installStatus_, 0);
+  const fs::path share = prefix_ / "share";
+  const fs::path metainfo = share / "metainfo" / "org.tarvolo.Tarvolo.metainfo.xml";
+  const std::string text = ReadFile(metainfo);
+  for (const std::string& part :
+       {std::string("<id>org.tarvolo.Tarvolo</id>"),
+        std::string("<launchable type=\"desktop-id\">org.tarvolo.Tarvolo.desktop</launchable>"),
+        std::string("<project_license>GPL-3.0-or-later</project_license>"),
+        std::string("<content_rating type=\"oars-1.1\""),
+        "<release version=\"" + Version() + "\""}) {
+    EXPECT_NE(text.find(part), std::string::npos) << part;
+  }
+  // Each screenshot is one of the pictures kept with the sources.
+  const std::regex image("<image>[^<]*/([^/<]+)</image>");
+  int images = 0;
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), image);
+       it != std::sregex_iterator(); ++it, ++images) {
+    EXPECT_TRUE(
+        fs::is_regular_file(fs::path(TARVOLO_SOURCE_DIR) / "docs" / "images" / (*it)[1].str()))
+        << (*it)[1];
+  }
+  EXPECT_GT(images, 0);
+
+  // The checkers of the desktop's own tools; the test command installs them.
+  struct Check {
+    const char* tool;
+    std::string command;
+  };
+  const Check checks[] = {
+      {"appstreamcli", "appstreamcli validate --no-net " + Quote(metainfo.string())},
+      {"desktop-file-validate",
+       "desktop-file-validate " +
+           Quote((share / "applications" / "org.tarvolo.Tarvolo.desktop").string())},
+  };
+  for (const Check& check : checks) {
+    if (ExitCodeOf(std::string("command -v ") + check.tool) != 0) {
+      std::printf("%s is not installed: not run\n", check.tool);
+      continue;
+    }
+    const tarvolo::test::CliRun run = tarvolo::test::RunShell(check.command);
+    EXPECT_EQ(run.exitCode, 0) << check.command << "\n" << run.out << run.err;
+  }
+}
+
+// The version --version prints is the one set in CMake, as in the About box and the metainfo.
+TEST_F(Installed, TheProgramsThatAnswerVersionShowTheOneVersion) {
+  ASSERT_EQ(installStatus_, 0);
+  const fs::path bin = prefix_ / "bin";
+  std::vector<tarvolo::test::CliRun> answers;
+  answers.push_back(tarvolo::test::RunShell(Quote((bin / "tarvolo-cli").string()) + " --version"));
+  if (fs::exists(bin / "tarvolo")) {
+    answers.push_back(tarvolo::test::RunDesktopOption(bin / "tarvolo", "--version"));
+  }
+  // Written in full, or as the About box writes it, without a revision of 0.
+  const std::string majorMinor =
+      std::to_string(TARVOLO_VERSION_MAJOR) + "\\." + std::to_string(TARVOLO_VERSION_MINOR);
+  const std::regex version(
+      "(^|[^0-9.])" + majorMinor + "\\." + std::to_string(TARVOLO_VERSION_PATCH) + "($|[^0-9.])" +
+      (TARVOLO_VERSION_PATCH == 0 ? "|(^|[^0-9.])" + majorMinor + "($|[^0-9.])" : std::string()));
+  int answered = 0;
+  for (const tarvolo::test::CliRun& run : answers) {
+    if (run.exitCode != 0) continue;
+    ++answered;
+    EXPECT_TRUE(std::regex_search(run.out, version)) << run.out;
+  }
+  if (answered == 0) GTEST_SKIP() << "neither program answers --version";
+}
+
+TEST_F(Installed, ManPagesCompletionAndPackageDocumentsAreInPlace) {
+  ASSERT_EQ(installStatus_, 0);
+  const fs::path share = prefix_ / "share";
+  std::vector<std::string> pages = {"tarvolo-cli.1"};
+  if (fs::exists(fs::path(TARVOLO_BIN_DIR) / "tarvolo")) pages.push_back("tarvolo.1");
+  for (const std::string& page : pages) {
+    SCOPED_TRACE(page);
+    const fs::path installed = share / "man" / "man1" / (page + ".gz");
+    ASSERT_TRUE(fs::is_regular_file(installed));
+    // Compressed without a name or time in the header (its flags and time are 0), so that the
+    // same sources give the same bytes.
+    EXPECT_EQ(ReadFile(installed).substr(3, 5), std::string(5, '\0'));
+    const tarvolo::test::CliRun unpacked =
+        tarvolo::test::RunShell("gzip -dc " + Quote(installed.string()));
+    EXPECT_EQ(unpacked.out, ReadFile(fs::path(TARVOLO_GENERATED_DIR) / "man" / page));
+    EXPECT_NE(unpacked.out.find(".TH "), std::string::npos);
+  }
+  EXPECT_EQ(ReadFile(share / "bash-completion" / "completions" / "tarvolo-cli"),
+            ReadFile(fs::path(TARVOLO_SOURCE_DIR) / "data" / "completion" / "tarvolo-cli"));
+  const fs::path doc = share / "doc" / "tarvolo";
+  EXPECT_EQ(
+      ReadFile(doc / "copyright")
+          .rfind("Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n", 0),
+      0u);
+  const tarvolo::test::CliRun changelog =
+      tarvolo::test::RunShell("gzip -dc " + Quote((doc / "changelog.gz").string()));
+  EXPECT_EQ(changelog.out.rfind("tarvolo (" + Version() + ") ", 0), 0u) << changelog.out;
 }
 
 }  // namespace

@@ -47,20 +47,11 @@ inline std::string Quote(const std::string& text) {
   return quoted + "'";
 }
 
-// Runs tarvolo-cli with the arguments (each quoted for the shell); environment is put before the
-// command as it stands ("TARVOLO_CONFIG_DIR='...'"). The command runs in folder when one is given,
-// else in the test's own working folder; its standard input is the file input when one is given.
-inline CliRun RunCli(const std::vector<std::string>& args, const std::string& environment = "",
-                     const std::string& folder = "", const std::string& input = "") {
+// Runs a shell command: its exit status, standard output and standard error.
+inline CliRun RunShell(const std::string& command) {
   const std::filesystem::path errFile = TempPath("stderr.txt");
-  std::string command = folder.empty() ? std::string() : "cd " + Quote(folder) + " && ";
-  command.append(environment);
-  command.append(" ").append(TARVOLO_CLI_PATH);
-  for (const std::string& arg : args) command.append(" ").append(Quote(arg));
-  if (!input.empty()) command.append(" <").append(Quote(input));
-  command.append(" 2>").append(Quote(errFile.string()));
   CliRun run;
-  FILE* pipe = popen(command.c_str(), "r");
+  FILE* pipe = popen((command + " 2>" + Quote(errFile.string())).c_str(), "r");
   if (!pipe) return run;
   std::array<char, 4096> buf;
   for (size_t n; (n = fread(buf.data(), 1, buf.size(), pipe)) > 0;) run.out.append(buf.data(), n);
@@ -72,6 +63,31 @@ inline CliRun RunCli(const std::vector<std::string>& args, const std::string& en
   run.err = err.str();
   std::filesystem::remove(errFile);
   return run;
+}
+
+// Runs tarvolo-cli with the arguments (each quoted for the shell); environment is put before the
+// command as it stands ("TARVOLO_CONFIG_DIR='...'"). The command runs in folder when one is given,
+// else in the test's own working folder; its standard input is the file input when one is given.
+inline CliRun RunCli(const std::vector<std::string>& args, const std::string& environment = "",
+                     const std::string& folder = "", const std::string& input = "") {
+  std::string command = folder.empty() ? std::string() : "cd " + Quote(folder) + " && ";
+  command.append(environment);
+  command.append(" ").append(TARVOLO_CLI_PATH);
+  for (const std::string& arg : args) command.append(" ").append(Quote(arg));
+  if (!input.empty()) command.append(" <").append(Quote(input));
+  return RunShell(command);
+}
+
+// Runs the desktop program with one option, offscreen, its settings and user folders in a fresh
+// temporary folder. A program that does not know the option takes it for a file name and opens
+// its window; it is stopped after ten seconds (exit status 124).
+inline CliRun RunDesktopOption(const std::filesystem::path& program, const std::string& option) {
+  const std::filesystem::path home = TempPath("desktop_home");
+  std::filesystem::create_directories(home);
+  const std::string folder = Quote(home.string());
+  return RunShell("QT_QPA_PLATFORM=offscreen TARVOLO_CONFIG_DIR=" + folder + " XDG_DATA_HOME=" +
+                  folder + " XDG_STATE_HOME=" + folder + " XDG_CONFIG_HOME=" + folder +
+                  " timeout 10 " + Quote(program.string()) + " " + Quote(option) + " </dev/null");
 }
 
 inline std::string ReadFile(const std::filesystem::path& path) {

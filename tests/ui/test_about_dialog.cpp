@@ -9,7 +9,7 @@
 class AboutDialogTest : public QObject {
   Q_OBJECT
  private slots:
-  void showsTheNameAndTheBuildsVersion() {
+  void showsTheNameTheBuildsVersionAndTheLicence() {
     tarvolo::ui::AboutDialog about;
     QCOMPARE(about.objectName(), QString("frmAbout"));
     QCOMPARE(about.windowTitle(), QString("About Tarvolo"));
@@ -27,11 +27,17 @@ class AboutDialogTest : public QObject {
     QVERIFY(version);
     QCOMPARE(version->text(), expected);
 
-    for (const char* name : {"lblNotice", "lblDisclaimer", "lblContact"}) {
+    for (const char* name : {"lblNotice", "lblLicence", "lblDisclaimer", "lblContact"}) {
       auto* label = about.findChild<QLabel*>(name);
       QVERIFY2(label && !label->text().isEmpty(), name);
     }
-    QVERIFY(about.findChild<QLabel*>("lblDisclaimer")->text().contains("warranty"));
+    // The licence by name and by the identifier the package metadata carries, and the absence
+    // of any warranty, in the box itself.
+    const QString licence = about.findChild<QLabel*>("lblLicence")->text();
+    QVERIFY(
+        licence.contains("GNU General Public License, version 3 or (at your option) any later"));
+    QVERIFY(licence.contains("GPL-3.0-or-later"));
+    QVERIFY(about.findChild<QLabel*>("lblDisclaimer")->text().contains("NO WARRANTY"));
   }
 
   void okClosesTheModalBox() {

@@ -31,6 +31,7 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
   lblTitle->setFont(titleFont);
   QLabel* lblVersion = Label(QString::fromStdString(ProgramVersionText()), "lblVersion", this);
   QLabel* lblNotice = Label(QString::fromUtf8(kLegalNotice), "lblNotice", this);
+  QLabel* lblLicence = Label(kLicenceNotice, "lblLicence", this);
   QLabel* lblDisclaimer = Label(kDisclaimer, "lblDisclaimer", this);
   QLabel* lblContact = Label(kContactLine, "lblContact", this);
 
@@ -43,7 +44,7 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
   buttons->addStretch();
   buttons->addWidget(cmdOK);
   auto* layout = new QVBoxLayout(this);
-  for (QLabel* label : {lblTitle, lblVersion, lblNotice, lblDisclaimer, lblContact}) {
+  for (QLabel* label : {lblTitle, lblVersion, lblNotice, lblLicence, lblDisclaimer, lblContact}) {
     layout->addWidget(label);
   }
   layout->addLayout(buttons);
