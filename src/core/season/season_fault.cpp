@@ -4,6 +4,7 @@
 
 #include "season/season.h"
 #include "season/season_meeting.h"
+#include "teams/programme_entry_date.h"
 
 namespace tarvolo::season {
 namespace {
@@ -18,6 +19,7 @@ std::string FixtureFault(const SeasonState& season, size_t i) {
     return which + " names a team the season does not have";
   if (f.home == f.away) return which + " is a team against itself";
   if (f.round < 1) return which + " has no round";
+  if (MeetingDate(f.date, CalendarDate{}) != f.date) return which + " has no date";
   return {};
 }
 
