@@ -144,7 +144,9 @@ std::vector<RiderSeason> RiderSeasons(const SeasonState& season);
 // averages the script allows.
 std::vector<TeamListTeam> SeasonSquads(const SeasonState& season);
 
-// The team database's bytes with the season's teams and their season averages.
+// The season's teams as team database records with their season averages (SaveTeamFile writes
+// them), and the bytes of that file.
+std::vector<TeamRecord> SeasonTeamRecords(const SeasonState& season);
 std::string SeasonTeamDatabase(const SeasonState& season);
 
 // ---- Racing -----------------------------------------------------------------------------------
