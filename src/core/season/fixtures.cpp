@@ -24,7 +24,8 @@ std::vector<Fixture> MakeFixtures(int teams, int rounds, std::string_view startD
   if (teams < 2 || rounds < 1 || startDate.find_first_not_of(' ') == std::string_view::npos)
     return fixtures;
   const std::optional<std::string> start = MeetingDate(startDate, CalendarDate{});
-  if (!start) return fixtures;
+  if (!start || static_cast<int64_t>(teams) * (teams - 1) / 2 * rounds > kMostFixtures)
+    return fixtures;
 
   // The circle: team 0 stays put while the others turn one place a match day. With an odd
   // number of teams an empty place (index `teams`) joins, and whoever meets it rests.

@@ -79,11 +79,13 @@ TEST(SeasonFixtures, MatchDaysAreAWeekApartFromTheStartDate) {
   }
 }
 
-TEST(SeasonFixtures, NoFixturesWithoutTwoTeamsARoundAndADate) {
+TEST(SeasonFixtures, NoFixturesForASeasonThatCannotBe) {
   EXPECT_TRUE(MakeFixtures(1, 2, "01/04/2027").empty());
   EXPECT_TRUE(MakeFixtures(4, 0, "01/04/2027").empty());
   EXPECT_TRUE(MakeFixtures(4, 2, "").empty());
   EXPECT_TRUE(MakeFixtures(4, 2, "01/12/9999").empty());
+  EXPECT_TRUE(MakeFixtures(182, 2, "01/04/2027").empty());  // 32942 fixtures
+  EXPECT_EQ(MakeFixtures(182, 1, "01/04/2027").size(), 16471u);
 }
 
 }  // namespace
