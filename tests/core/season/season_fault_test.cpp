@@ -24,10 +24,20 @@ TEST(SeasonFault, AnUnsoundSeasonIsNamedAndRefused) {
            Case{[](SeasonState& s) { s.fixtures[5].away = 4; }, "a team the season does not have"},
            Case{[](SeasonState& s) { s.fixtures[0].home = -1; }, "a team the season does not have"},
            Case{[](SeasonState& s) { s.fixtures[2].away = s.fixtures[2].home; }, "against itself"},
+           Case{[](SeasonState& s) { s.fixtures[7].date = "31/13/2027x"; },
+                "fixture 8 has no date"},
+           Case{[](SeasonState& s) { s.fixtures[7].date = ""; }, "fixture 8 has no date"},
            Case{[](SeasonState& s) { s.raced[1].fixture = 13; }, "not a fixture of the season"},
            Case{[](SeasonState& s) { s.raced.push_back(s.raced[0]); }, "fixture 1 is raced twice"},
            Case{[](SeasonState& s) { s.raced[0].riders[3].team = 1; }, "a rider of neither team"},
            Case{[](SeasonState& s) { s.raced[0].riders[0].ridesWon = 9; }, "cannot be"},
+           Case{[](SeasonState& s) { s.raced[0].riders[1].points = 40000; }, "cannot be"},
+           Case{[](SeasonState& s) { s.raced[0].homeScore = -1; }, "a score that cannot be"},
+           Case{[](SeasonState& s) { s.raced[0].riders[1].slot = s.raced[0].riders[0].slot; },
+                "a rider twice"},
+           Case{[](SeasonState& s) { s.raced[0].riders[1].name = s.raced[0].riders[0].name; },
+                "a rider twice"},
+           Case{[](SeasonState& s) { s.setup.winPoints = 1 << 20; }, "league points cannot be"},
        }) {
     SCOPED_TRACE(c.fault);
     SeasonState s = sound;
