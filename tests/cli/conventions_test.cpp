@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -224,6 +225,19 @@ int RunWithOutput(const std::vector<std::string>& args, int fd, std::string& err
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// The message for output that was lost: the reason is the system's, in the locale's language
+// (so only the C locale's words can be compared).
+void ExpectCannotWrite(const std::string& err, int error) {
+  const std::string start = "tarvolo-cli: cannot write standard output: ";
+  EXPECT_EQ(err.rfind(start, 0), 0u) << err;
+  EXPECT_GT(err.size(), start.size() + 1) << err;
+  EXPECT_EQ(err.back(), '\n') << err;
+  const char* locale = std::getenv("LC_ALL");
+  if (locale == nullptr || std::string(locale) == "C" || std::string(locale).empty()) {
+    EXPECT_EQ(err, start + std::strerror(error) + "\n");
+  }
+}
+
 // A full disk or a pipe nobody reads any more: the output is lost, and the run says so and
 // fails instead of ending with success.
 TEST(CliConventions, OutputThatCannotBeWrittenIsAFailure) {
@@ -234,16 +248,14 @@ TEST(CliConventions, OutputThatCannotBeWrittenIsAFailure) {
     std::string err;
     EXPECT_EQ(RunWithOutput(args, full, err), 1) << ::testing::PrintToString(args);
     close(full);
-    EXPECT_EQ(err, std::string("tarvolo-cli: cannot write standard output: ") +
-                       std::strerror(ENOSPC) + "\n");
+    ExpectCannotWrite(err, ENOSPC);
 
     int ends[2];
     ASSERT_EQ(pipe(ends), 0);
     close(ends[0]);  // nobody will read
     EXPECT_EQ(RunWithOutput(args, ends[1], err), 1) << ::testing::PrintToString(args);
     close(ends[1]);
-    EXPECT_EQ(err, std::string("tarvolo-cli: cannot write standard output: ") +
-                       std::strerror(EPIPE) + "\n");
+    ExpectCannotWrite(err, EPIPE);
   }
 }
 
