@@ -18,8 +18,8 @@ const char kProgramUsage[] =
 
 const char kConventions[] =
     "An option's value follows it (--seed 7) or is joined to it with = (--seed=7);\n"
-    "-- ends the options. A programme file or a meeting file named - is read from\n"
-    "standard input.\n";
+    "-- ends the options. A script, a programme file or a meeting file named - is\n"
+    "read from standard input.\n";
 
 const char kExitStatus[] =
     "Exit status:\n"
