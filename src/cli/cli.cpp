@@ -92,19 +92,17 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     out << ProgramHelp();
     return kExitOk;
   }
-  if (first == "help") {
-    const CommandSpec* spec = args.size() == 2 ? SpecNamed(args[1]) : nullptr;
-    if (spec == nullptr)
-      return BadUsage(err, args.size() == 2 ? "no command \"" + args[1] + "\" to help with"
-                                            : "help takes one command");
-    out << CommandHelp(*spec);
-    return kExitOk;
-  }
+  // help COMMAND is COMMAND --help.
+  if (first == "help" && args.size() != 2) return BadUsage(err, "help takes one command");
+  const std::string& name = first == "help" ? args[1] : first;
   const std::map<std::string, CommandFn> commands = RegisteredCommands();
-  const auto it = commands.find(first);
-  if (it == commands.end()) return BadUsage(err, "unknown command \"" + first + "\"");
-  const std::vector<std::string> rest(args.begin() + 1, args.end());
-  if (const CommandSpec* spec = SpecNamed(first); spec != nullptr && AsksForHelp(rest)) {
+  const auto it = commands.find(name);
+  if (it == commands.end()) return BadUsage(err, "unknown command \"" + name + "\"");
+  const std::vector<std::string> rest =
+      first == "help" ? std::vector<std::string>{"--help"}
+                      : std::vector<std::string>(args.begin() + 1, args.end());
+  // A command without a description answers --help itself.
+  if (const CommandSpec* spec = SpecNamed(name); spec != nullptr && AsksForHelp(rest)) {
     out << CommandHelp(*spec);
     return kExitOk;
   }
