@@ -7,6 +7,7 @@
 #include "cli/format_option.h"
 #include "cli/meeting_runner.h"
 #include "cli/messages.h"
+#include "cli/standard_streams.h"
 #include "config/new_meeting_reset.h"
 #include "engine/reserve_use.h"
 #include "engine/ride_codes.h"
@@ -34,7 +35,7 @@ std::string Rule(const std::string& name, int value, const std::string& meaning)
 void PrintRules(std::ostream& out, const MeetingState& s, const std::string& path) {
   const bool team = s.NumTeams > 1;
   out << "Competition: " << (s.CompName.empty() ? "(no name line)" : s.CompName) << "\n";
-  out << "Script: " << path << " (" << s.Script.size() - 1 << " lines)\n";
+  out << "Script: " << InputName(path) << " (" << s.Script.size() - 1 << " lines)\n";
   out << (team ? "Team meeting of " + IntText(s.NumTeams) + " teams"
                : "Individual meeting of " + IntText(s.NumGroups) + " group(s)")
       << "\n\nRules:\n";
@@ -180,9 +181,8 @@ int CheckCommand(const std::vector<std::string>& args, std::ostream& out, std::o
   s.DefStartGrid = defaults.DefStartGrid;
   s.DefHomeAdv = defaults.DefHomeAdv;
   ResetForNewMeeting(s);
-  const std::string path =
-      platform::FindCommandLineFile(parsed->positional[0], platform::kScriptsFolder);
-  const LoadResult result = LoadCompetition(s, path);
+  std::string path;
+  const LoadResult result = LoadCommandScript(s, parsed->positional[0], path);
   if (!result.ok) {
     ReportScriptNotLoaded(err, path, result);
     return kExitUsage;

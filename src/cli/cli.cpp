@@ -18,8 +18,8 @@ const char kProgramUsage[] =
 
 const char kConventions[] =
     "An option's value follows it (--seed 7) or is joined to it with = (--seed=7);\n"
-    "-- ends the options. A programme file or a meeting file named - is read from\n"
-    "standard input.\n";
+    "-- ends the options. A script, a programme file or a meeting file named - is\n"
+    "read from standard input.\n";
 
 const char kExitStatus[] =
     "Exit status:\n"
@@ -92,22 +92,23 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     out << ProgramHelp();
     return kExitOk;
   }
-  const std::map<std::string, CommandFn> commands = RegisteredCommands();
-  if (first == "help") {
-    const CommandSpec* spec = args.size() >= 2 ? SpecNamed(args[1]) : nullptr;
-    // "help season play": a command of subcommands helps with each of them itself.
-    if (spec != nullptr && spec->ownHelp && args.size() == 3)
-      return commands.at(args[1])({args[2], "--help"}, out, err);
-    if (spec == nullptr || args.size() != 2)
-      return BadUsage(err, args.size() == 2 ? "no command \"" + args[1] + "\" to help with"
-                                            : "help takes one command");
-    out << CommandHelp(*spec);
-    return kExitOk;
+  // "help season play": a command of subcommands helps with each of them itself.
+  if (first == "help" && args.size() == 3) {
+    const CommandSpec* spec = SpecNamed(args[1]);
+    if (spec != nullptr && spec->ownHelp)
+      return RegisteredCommands().at(args[1])({args[2], "--help"}, out, err);
   }
-  const auto it = commands.find(first);
-  if (it == commands.end()) return BadUsage(err, "unknown command \"" + first + "\"");
-  const std::vector<std::string> rest(args.begin() + 1, args.end());
-  if (const CommandSpec* spec = SpecNamed(first);
+  // help COMMAND is COMMAND --help.
+  if (first == "help" && args.size() != 2) return BadUsage(err, "help takes one command");
+  const std::string& name = first == "help" ? args[1] : first;
+  const std::map<std::string, CommandFn> commands = RegisteredCommands();
+  const auto it = commands.find(name);
+  if (it == commands.end()) return BadUsage(err, "unknown command \"" + name + "\"");
+  const std::vector<std::string> rest =
+      first == "help" ? std::vector<std::string>{"--help"}
+                      : std::vector<std::string>(args.begin() + 1, args.end());
+  // A command without a description, or of subcommands, answers --help itself.
+  if (const CommandSpec* spec = SpecNamed(name);
       spec != nullptr && !spec->ownHelp && AsksForHelp(rest)) {
     out << CommandHelp(*spec);
     return kExitOk;

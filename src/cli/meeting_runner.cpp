@@ -90,9 +90,24 @@ const std::vector<OptionSpec>& MeetingInputOptions() {
   return options;
 }
 
+LoadResult LoadCommandScript(MeetingState& s, const std::string& name, std::string& path) {
+  if (name != kStandardInput) {
+    path = platform::FindCommandLineFile(name, platform::kScriptsFolder);
+    return LoadCompetition(s, path);
+  }
+  path = name;
+  std::string bytes;
+  if (const FileOutcome read = ReadInputFile(name, bytes); !read) return {false, read.reason, {}};
+  return LoadCompetitionText(s, bytes);
+}
+
 std::optional<CommandMeeting> LoadCommandMeeting(const CommandArgs& args, std::ostream& err) {
   CommandMeeting meeting;
   meeting.programmePath = OptionValue(args, "programme");
+  if (meeting.programmePath == kStandardInput && args.positional.at(0) == kStandardInput) {
+    err << "tarvolo-cli: the script and the programme cannot both be read from standard input\n";
+    return std::nullopt;
+  }
   std::string programmeBytes;
   if (const FileOutcome read = ReadInputFile(meeting.programmePath, programmeBytes); !read) {
     FileMessage(err, meeting.programmePath, read.reason);
@@ -104,9 +119,7 @@ std::optional<CommandMeeting> LoadCommandMeeting(const CommandArgs& args, std::o
   MeetingState& s = meeting.state;
   s = CommandLineSettings();
   ResetForNewMeeting(s);
-  meeting.scriptPath =
-      platform::FindCommandLineFile(args.positional.at(0), platform::kScriptsFolder);
-  const LoadResult loaded = LoadCompetition(s, meeting.scriptPath);
+  const LoadResult loaded = LoadCommandScript(s, args.positional.at(0), meeting.scriptPath);
   if (!loaded.ok) {
     ReportScriptNotLoaded(err, meeting.scriptPath, loaded);
     return std::nullopt;

@@ -70,12 +70,16 @@ std::optional<uint64_t> SeedOption(const CommandArgs& args, std::ostream& err, c
 // "pick." entries choose from (--teams, else the user's team file).
 struct CommandMeeting {
   MeetingState state;
-  std::string scriptPath;  // as found (platform::FindCommandLineFile)
+  std::string scriptPath;  // as found (LoadCommandScript)
   std::string programmePath;
   std::string programme;
   std::vector<TeamListTeam> teams;
   ProgrammeInput Input() const { return {programme, teams, platform::Today()}; }
 };
+
+// Loads the script named on the command line into s: "-" from standard input, else the file
+// platform::FindCommandLineFile finds. path is set to the file as messages name it.
+LoadResult LoadCommandScript(MeetingState& s, const std::string& name, std::string& path);
 
 // --programme, --teams and --seed, as run and predict take them.
 const std::vector<OptionSpec>& MeetingInputOptions();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/run_command.h"
 
+#include <exception>
 #include <ostream>
 
 #include "cli/cli.h"
@@ -47,7 +48,14 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
   MeetingState& s = meeting->state;
 
   Random random(*seed);
-  const std::vector<ProgrammeFileError> refused = RunComputerMeeting(s, meeting->Input(), random);
+  std::vector<ProgrammeFileError> refused;
+  try {
+    refused = RunComputerMeeting(s, meeting->Input(), random);
+  } catch (const std::exception& e) {
+    // A meeting whose figures outgrow their range (OverflowError) stops where it is.
+    FileMessage(err, meeting->scriptPath, e.what());
+    return kExitFailure;
+  }
   ReportRefusedLines(*meeting, refused, err);
   if (!refused.empty()) return kExitUsage;
   // A meeting that raced nothing, or not all of its script, is no success to keep quiet about.

@@ -113,8 +113,8 @@ TEST(CliConventions, EveryWayOfWritingAnOptionGivesTheSameOutput) {
   }
 }
 
-// "-" reads the programme or the meeting file from standard input; the output is the same as
-// from the file.
+// "-" reads the script, the programme or the meeting file from standard input; the output is
+// the same as from the file.
 TEST(CliConventions, ADashReadsStandardInput) {
   const std::string saved = TempPath("stdin.mtg").string();
   const CliRun fromFile = RunCli(League({"--save", saved}));
@@ -126,6 +126,14 @@ TEST(CliConventions, ADashReadsStandardInput) {
   const CliRun report = RunCli({"report", "-"}, "", "", saved);
   EXPECT_EQ(report.exitCode, 0) << report.err;
   EXPECT_EQ(report.out, fromFile.out);
+
+  const CliRun script = RunCli({"check", "-", "--json"}, "", "", ShippedScript("League.cfg"));
+  EXPECT_EQ(script.exitCode, 0) << script.err;
+  EXPECT_EQ(script.out, RunCli({"check", ShippedScript("League.cfg"), "--json"}).out);
+  const CliRun both = RunCli({"run", "-", "--programme", "-"}, "", "", Programme());
+  EXPECT_EQ(both.exitCode, 2);
+  EXPECT_EQ(both.err,
+            "tarvolo-cli: the script and the programme cannot both be read from standard input\n");
 
   const CliRun notAMeeting = RunCli({"report", "-"}, "", "", Programme());
   EXPECT_EQ(notAMeeting.exitCode, 2);
