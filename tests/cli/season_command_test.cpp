@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cli/run_cli.h"
+#include "platform/season_store.h"
 
 namespace tarvolo::test {
 namespace {
@@ -322,6 +323,25 @@ TEST(SeasonCommand, FilesThatAreNoSeasonAreRefusedByEveryCommandAndLeftAsTheyWer
     EXPECT_EQ(ReadFile(file), before);
   }
   EXPECT_FALSE(std::filesystem::exists(missing));
+}
+
+TEST(SeasonCommand, ASeasonInUseByAnotherProgramIsLeftToIt) {
+  const std::string path = TempPath("busy.tsn").string();
+  ASSERT_EQ(NewSeason(path, {"--seed", "2"}).exitCode, 0);
+  const std::string before = ReadFile(path);
+  {
+    // This test program holds the season open for writing while the command line tries it.
+    const platform::SeasonStore::Opened held =
+        platform::SeasonStore::Open(path, platform::SeasonStore::Access::Write);
+    ASSERT_NE(held.store, nullptr) << held.message;
+    for (const char* command : {"play", "table"}) {
+      const CliRun run = Season({command, path});
+      EXPECT_EQ(run.exitCode, 1) << command;
+      EXPECT_NE(run.err.find("in use by another program"), std::string::npos) << run.err;
+    }
+  }
+  EXPECT_EQ(ReadFile(path), before);
+  EXPECT_EQ(Season({"play", path}).exitCode, 0);
 }
 
 TEST(SeasonCommand, UsageAndHelp) {

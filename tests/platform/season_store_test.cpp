@@ -69,14 +69,18 @@ TEST_F(SeasonStoreTest, ASeasonMadeAndRacedOpensAsTheSameSeason) {
   EXPECT_EQ(FolderFiles(), QStringList{"spring.tsn"});
 }
 
-TEST_F(SeasonStoreTest, AFixtureThatIsNoUnracedFixtureOfTheSeasonIsRefusedUnwritten) {
+TEST_F(SeasonStoreTest, AFixtureThatCannotBeKeptWholeIsRefusedUnwritten) {
   const season::SeasonState season = SmallSeason();
   SeasonStore::Opened made = SeasonStore::Create(Path(), season);
   ASSERT_NE(made.store, nullptr) << made.message;
   made.store->Record(RacedFixture(season, 3));
   season::RacedFixture beyond = RacedFixture(season, 6);
   beyond.fixture = 7;
-  for (const season::RacedFixture& wrong : {RacedFixture(season, 3), beyond}) {
+  // The last rider's line names a team the season does not have: the result row and the lines
+  // before it, already written in the transaction, go with it.
+  season::RacedFixture foreignTeam = RacedFixture(season, 4);
+  foreignTeam.riders.back().team = 9;
+  for (const season::RacedFixture& wrong : {RacedFixture(season, 3), beyond, foreignTeam}) {
     EXPECT_THROW(made.store->Record(wrong), std::runtime_error);
   }
   EXPECT_EQ(made.store->Season().raced.size(), 1u);
