@@ -179,9 +179,15 @@ TEST(SeasonCommand, AFixturesMeetingIsTheMeetingStateRunPrints) {
              "print('ok')\n",
              fixtures.out + "\f" + meeting.out),
       "ok\n");
+  // The text is the report kept with the fixture.
   const CliRun report = Season({"meeting", path, "3"});
   ASSERT_EQ(report.exitCode, 0) << report.err;
   EXPECT_TRUE(AllLinesEndCrLf(report.out));
+  const platform::SeasonStore::Opened kept =
+      platform::SeasonStore::Open(path, platform::SeasonStore::Access::Read);
+  ASSERT_NE(kept.store, nullptr) << kept.message;
+  EXPECT_EQ(report.out, kept.store->Season().raced.at(2).report);
+  EXPECT_NE(report.out.find(kSides[0]), std::string::npos) << report.out;
   for (const char* format : {"csv", "html"})
     EXPECT_EQ(Season({"meeting", path, "3", "--format", format}).exitCode, 0) << format;
 
