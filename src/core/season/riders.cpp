@@ -30,6 +30,7 @@ RiderSeason& LineOf(std::vector<RiderSeason>& lines, int team, const std::string
 
 // Every rider's season without the averages: the squads' riders first, in order.
 std::vector<RiderSeason> Tally(const SeasonState& season) {
+  RequireSound(season);
   std::vector<RiderSeason> lines;
   for (size_t t = 0; t < season.squads.size(); ++t)
     for (int n = 1; n <= kTeamRiderSlots; ++n)

@@ -98,6 +98,13 @@ NewSeasonResult NewSeason(const SeasonSetup& setup, std::string_view scriptBytes
 // when the date is not a date, teams < 2 or rounds < 1.
 std::vector<Fixture> MakeFixtures(int teams, int rounds, std::string_view startDate);
 
+// What is wrong with a season read back from where it was kept, or "" when it is sound: as many
+// squads as teams (two or more), fixtures numbered 1..F in order between two different teams
+// of the season in rounds from 1, each raced fixture a fixture of the season raced once, and
+// its riders' lines for its two teams with counts that can be. The functions below refuse an
+// unsound season with std::invalid_argument and this message.
+std::string SeasonFault(const SeasonState& season);
+
 // ---- What follows from the results ------------------------------------------------------------
 
 struct TableRow {
