@@ -236,6 +236,13 @@ SeasonFileProblem CheckLayout(SqliteDatabase& db) {
   const int64_t version = db.QueryInteger("PRAGMA user_version");
   if (version > SeasonSchemaVersion()) return SeasonFileProblem::NewerLayout;
   if (version < 1) return SeasonFileProblem::Damaged;
+  // The whole file read once: a page damaged anywhere refuses the season now, whatever the
+  // command, rather than half-way through racing it.
+  {
+    SqliteStatement check(db, "PRAGMA quick_check(1)");
+    if (!check.Step() || check.Text(0) != "ok")
+      throw SqliteError(SQLITE_CORRUPT, sqlite3_errstr(SQLITE_CORRUPT));
+  }
   if (version < SeasonSchemaVersion())
     ApplySchemaSteps(db, SeasonSchemaSteps(), static_cast<int>(version));
   return SeasonFileProblem::None;
