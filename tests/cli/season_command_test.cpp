@@ -161,6 +161,25 @@ TEST(SeasonCommand, TheSameSeedMakesTheSameSeason) {
   EXPECT_EQ(Season({"meeting", first, "7"}).out, Season({"meeting", again, "7"}).out);
 }
 
+TEST(SeasonCommand, ASeasonMadeWithoutASeedKeepsTheOneItWasGiven) {
+  const std::string path = TempPath("clock.tsn").string();
+  const CliRun made = NewSeason(path, {"--start", "01/05/2026"});
+  ASSERT_EQ(made.exitCode, 0) << made.err;
+  const size_t at = made.out.rfind("seed ");
+  ASSERT_NE(at, std::string::npos) << made.out;
+  const platform::SeasonStore::Opened kept =
+      platform::SeasonStore::Open(path, platform::SeasonStore::Access::Read);
+  ASSERT_NE(kept.store, nullptr) << kept.message;
+  EXPECT_EQ(made.out.substr(at + 5), std::to_string(kept.store->Season().setup.seed) + "\n");
+  // The seed is the season's from then on: a season made with it plays the same fixture.
+  const std::string again = TempPath("again.tsn").string();
+  ASSERT_EQ(NewSeason(again, {"--start", "01/05/2026", "--seed",
+                              std::to_string(kept.store->Season().setup.seed)})
+                .exitCode,
+            0);
+  EXPECT_EQ(Season({"play", path}).out, Season({"play", again}).out);
+}
+
 TEST(SeasonCommand, AFixturesMeetingIsTheMeetingStateRunPrints) {
   const std::string path = TempPath("meeting.tsn").string();
   ASSERT_EQ(NewSeason(path, {"--seed", "3"}).exitCode, 0);
