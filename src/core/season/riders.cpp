@@ -109,7 +109,7 @@ std::vector<TeamListTeam> SeasonSquads(const SeasonState& season) {
   return SquadsFor(season, LoadedCompetition(season));
 }
 
-std::string SeasonTeamDatabase(const SeasonState& season) {
+std::vector<TeamRecord> SeasonTeamRecords(const SeasonState& season) {
   std::vector<TeamRecord> records;
   for (const TeamListTeam& squad : SeasonSquads(season)) {
     TeamRecord record;
@@ -122,7 +122,11 @@ std::string SeasonTeamDatabase(const SeasonState& season) {
     }
     records.push_back(std::move(record));
   }
-  return TeamFileBytes(records);
+  return records;
+}
+
+std::string SeasonTeamDatabase(const SeasonState& season) {
+  return TeamFileBytes(SeasonTeamRecords(season));
 }
 
 }  // namespace tarvolo::season

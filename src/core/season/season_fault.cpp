@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <set>
 #include <stdexcept>
+#include <utility>
 
 #include "season/season.h"
 #include "season/season_meeting.h"
@@ -8,6 +9,8 @@
 
 namespace tarvolo::season {
 namespace {
+
+bool Count(int n) { return n >= 0 && n <= kMostInMeeting; }
 
 std::string FixtureFault(const SeasonState& season, size_t i) {
   const Fixture& f = season.fixtures[i];
@@ -28,11 +31,16 @@ std::string RacedFault(const SeasonState& season, const RacedFixture& raced) {
   if (raced.fixture < 1 || raced.fixture > static_cast<int>(season.fixtures.size()))
     return which + " is not a fixture of the season";
   const Fixture& f = season.fixtures[static_cast<size_t>(raced.fixture - 1)];
-  if (raced.homeScore < 0 || raced.awayScore < 0) return which + " has a score below 0";
+  if (!Count(raced.homeScore) || !Count(raced.awayScore))
+    return which + " has a score that cannot be";
+  std::set<int> slots;
+  std::set<std::pair<int, std::string>> riders;
   for (const RiderLine& line : raced.riders) {
     if (line.team != f.home && line.team != f.away) return which + " has a rider of neither team";
     if (line.slot < 1 || line.slot > kMaxRiderNo) return which + " has a rider in no slot";
-    if (line.rides < 0 || line.points < 0 || line.bonus < 0 || line.ridesWon < 0 ||
+    if (!slots.insert(line.slot).second || !riders.insert({line.team, line.name}).second)
+      return which + " has a rider twice";
+    if (!Count(line.rides) || !Count(line.points) || !Count(line.bonus) || !Count(line.ridesWon) ||
         line.ridesWon > line.rides)
       return which + " has a rider's line that cannot be";
   }
@@ -46,6 +54,11 @@ std::string SeasonFault(const SeasonState& season) {
   if (season.squads.size() != season.setup.teams.size())
     return "the season has " + std::to_string(season.squads.size()) + " squads for " +
            std::to_string(season.setup.teams.size()) + " teams";
+  const SeasonSetup& setup = season.setup;
+  if (!Count(setup.winPoints) || !Count(setup.drawPoints) || !Count(setup.lossPoints))
+    return "the season's league points cannot be";
+  if (season.fixtures.size() > static_cast<size_t>(kMostFixtures))
+    return "the season has more than " + std::to_string(kMostFixtures) + " fixtures";
   for (size_t i = 0; i < season.fixtures.size(); ++i)
     if (std::string fault = FixtureFault(season, i); !fault.empty()) return fault;
   std::set<int> raced;

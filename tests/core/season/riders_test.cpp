@@ -83,7 +83,8 @@ TEST(SeasonRiders, FullAndPaidMaximums) {
        }) {
     SCOPED_TRACE(std::to_string(c.ride.rides) + " rides, " + std::to_string(c.ride.points) + "+" +
                  std::to_string(c.ride.bonus));
-    const RiderSeason& bram = Bram(RiderSeasons(WithRides(league, {c.ride, c.ride})));
+    const std::vector<RiderSeason> riders = RiderSeasons(WithRides(league, {c.ride, c.ride}));
+    const RiderSeason& bram = Bram(riders);
     EXPECT_EQ(bram.fullMaximums, 2 * c.full);
     EXPECT_EQ(bram.paidMaximums, 2 * c.paid);
   }

@@ -31,6 +31,13 @@ TEST(SeasonFault, AnUnsoundSeasonIsNamedAndRefused) {
            Case{[](SeasonState& s) { s.raced.push_back(s.raced[0]); }, "fixture 1 is raced twice"},
            Case{[](SeasonState& s) { s.raced[0].riders[3].team = 1; }, "a rider of neither team"},
            Case{[](SeasonState& s) { s.raced[0].riders[0].ridesWon = 9; }, "cannot be"},
+           Case{[](SeasonState& s) { s.raced[0].riders[1].points = 40000; }, "cannot be"},
+           Case{[](SeasonState& s) { s.raced[0].homeScore = -1; }, "a score that cannot be"},
+           Case{[](SeasonState& s) { s.raced[0].riders[1].slot = s.raced[0].riders[0].slot; },
+                "a rider twice"},
+           Case{[](SeasonState& s) { s.raced[0].riders[1].name = s.raced[0].riders[0].name; },
+                "a rider twice"},
+           Case{[](SeasonState& s) { s.setup.winPoints = 1 << 20; }, "league points cannot be"},
        }) {
     SCOPED_TRACE(c.fault);
     SeasonState s = sound;
