@@ -2,7 +2,6 @@
 #include "cli/season_command.h"
 
 #include <charconv>
-#include <map>
 #include <ostream>
 
 #include "cli/cli.h"
@@ -11,94 +10,98 @@
 namespace tarvolo::cli {
 namespace {
 
-using Subcommand = int (*)(const SeasonArgs&, std::ostream&, std::ostream&);
-
-const OptionSpec kTableFormat("format", "F", "text, json, csv or html (text unless told)");
-
-// Each season command with what help shows for it.
-struct SeasonSubcommand {
-  Subcommand run;
+// A season command with what help shows for it.
+struct Subcommand {
+  const char* name;
+  int (*run)(const SeasonArgs&, std::ostream&, std::ostream&);
   CommandSpec spec;
 };
 
-const std::map<std::string, SeasonSubcommand>& Subcommands() {
-  static const std::map<std::string, SeasonSubcommand> subcommands = {
+const OptionSpec kTableFormat("format", "F", "text, json, csv or html (text unless told)");
+
+// In the order the usage lists them.
+const std::vector<Subcommand>& Subcommands() {
+  static const std::vector<Subcommand> subcommands = {
       {"new",
-       {SeasonNew,
-        {"season new",
-         "SEASON.tsn",
-         "Makes a season: its fixtures, none raced.",
-         {{"script", "FILE.cfg", "the competition, a meeting of two teams", true},
-          {"team", "NAME", "a team from the team database; two or more, each once", true},
-          {"teams", "FILE.tdb", "the team database (the one the settings name unless told)"},
-          {"rounds", "N", "how often each pair meets, home and away in turn (2)"},
-          {"start", "DD/MM/YYYY", "the first match day, the others a week apart (today)"},
-          {"points", "W,D,L", "league points for a win, a draw and a loss (2,1,0)"},
-          {"aggregate-bonus", "", "a bonus point for the better aggregate of a pair's meetings"},
-          {"min-rides", "N", "rides before a rider's average follows his results (6)"},
-          {"title", "TEXT", "the season's title"},
-          {"seed", "N", "the seed of every fixture (one from the time of day unless told)"}},
-         {}}}},
+       SeasonNew,
+       {"season new",
+        "SEASON.tsn",
+        "Makes a season: its fixtures, none raced.",
+        {{"script", "FILE.cfg", "the competition, a meeting of two teams", true},
+         {"team", "NAME", "a team from the team database; two or more, each once", true},
+         {"teams", "FILE.tdb", "the team database (the one the settings name unless told)"},
+         {"rounds", "N", "how often each pair meets, home and away in turn (2)"},
+         {"start", "DD/MM/YYYY", "the first match day, the others a week apart (today)"},
+         {"points", "W,D,L", "league points for a win, a draw and a loss (2,1,0)"},
+         {"aggregate-bonus", "", "a bonus point for the better aggregate of a pair's meetings"},
+         {"min-rides", "N", "rides before a rider's average follows his results (6)"},
+         {"title", "TEXT", "the season's title"},
+         {"seed", "N", "the seed of every fixture (one from the time of day unless told)"}},
+        {}}},
       {"play",
-       {SeasonPlay,
-        {"season play",
-         "SEASON.tsn",
-         "Races the next fixtures not yet raced, each from the season's seed and its number,\n"
-         "and keeps each as soon as it is raced.",
-         {{"fixtures", "N", "how many fixtures to race (1)"},
-          {"all", "", "races every fixture not yet raced"}},
-         {}}}},
+       SeasonPlay,
+       {"season play",
+        "SEASON.tsn",
+        "Races the next fixtures not yet raced, each from the season's seed and its number,\n"
+        "and keeps each as soon as it is raced.",
+        {{"fixtures", "N", "how many fixtures to race (1)"},
+         {"all", "", "races every fixture not yet raced"}},
+        {}}},
       {"table",
-       {SeasonTable,
-        {"season table", "SEASON.tsn", "Prints the league table.", {kTableFormat}, {}}}},
+       SeasonTable,
+       {"season table", "SEASON.tsn", "Prints the league table.", {kTableFormat}, {}}},
       {"fixtures",
-       {SeasonFixtures,
-        {"season fixtures",
-         "SEASON.tsn",
-         "Prints the fixtures with the scores of those raced.",
-         {kTableFormat},
-         {}}}},
+       SeasonFixtures,
+       {"season fixtures",
+        "SEASON.tsn",
+        "Prints the fixtures with the scores of those raced.",
+        {kTableFormat},
+        {}}},
       {"riders",
-       {SeasonRiders,
-        {"season riders",
-         "SEASON.tsn",
-         "Prints every rider's season: rides, points, CMA, maximums, next average.",
-         {kTableFormat},
-         {}}}},
+       SeasonRiders,
+       {"season riders",
+        "SEASON.tsn",
+        "Prints every rider's season: rides, points, CMA, maximums, next average.",
+        {kTableFormat},
+        {}}},
       {"meeting",
-       {SeasonMeeting,
-        {"season meeting",
-         "SEASON.tsn FIXTURE",
-         "Prints a raced fixture's meeting: its report, or the meeting as run prints it.",
-         {kTableFormat},
-         {}}}},
+       SeasonMeeting,
+       {"season meeting",
+        "SEASON.tsn FIXTURE",
+        "Prints a raced fixture's meeting: its report, or the meeting as run prints it.",
+        {kTableFormat},
+        {}}},
       {"predict",
-       {SeasonPredict,
-        {"season predict",
-         "SEASON.tsn",
-         "Races the fixtures not yet raced many times from the season as it stands (every\n"
-         "rider's average held where it stands now): each team's chance of each place.",
-         {{"runs", "N", "how many times to race the rest of the season (10000)"},
-          {"threads", "T", "how many threads race them (one per core)"},
-          {"seed", "N", "the seed of the runs (one from the time of day unless told)"},
-          {"format", "F", "text or json (text unless told)"}},
-         {}}}},
+       SeasonPredict,
+       {"season predict",
+        "SEASON.tsn",
+        "Races the fixtures not yet raced many times from the season as it stands (every\n"
+        "rider's average held where it stands now): each team's chance of each place.",
+        {{"runs", "N", "how many times to race the rest of the season (10000)"},
+         {"threads", "T", "how many threads race them (one per core)"},
+         {"seed", "N", "the seed of the runs (one from the time of day unless told)"},
+         {"format", "F", "text or json (text unless told)"}},
+        {}}},
       {"averages",
-       {SeasonAverages,
-        {"season averages",
-         "SEASON.tsn",
-         "Writes a team database with the season's teams at their season averages.",
-         {{"teams", "OUT.tdb", "the team database to write", true}},
-         {}}}},
+       SeasonAverages,
+       {"season averages",
+        "SEASON.tsn",
+        "Writes a team database with the season's teams at their season averages.",
+        {{"teams", "OUT.tdb", "the team database to write", true}},
+        {}}},
   };
   return subcommands;
 }
 
+const Subcommand* Find(const std::string& name) {
+  for (const Subcommand& subcommand : Subcommands())
+    if (name == subcommand.name) return &subcommand;
+  return nullptr;
+}
+
 std::string AllUsage() {
   std::string usage;
-  for (const char* name :
-       {"new", "play", "table", "fixtures", "riders", "meeting", "predict", "averages"})
-    usage += UsageLine(Subcommands().at(name).spec);
+  for (const Subcommand& subcommand : Subcommands()) usage += UsageLine(subcommand.spec);
   return usage;
 }
 
@@ -124,7 +127,7 @@ const CommandSpec& SeasonCommandSpec() {
 }
 
 void SeasonUsage(const std::string& subcommand, std::ostream& err) {
-  UsageError(err, Subcommands().at(subcommand).spec,
+  UsageError(err, Find(subcommand)->spec,
              "season " + subcommand + " takes the files and options below");
 }
 
@@ -133,8 +136,8 @@ int SeasonCommand(const std::vector<std::string>& args, std::ostream& out, std::
     UsageError(err, SeasonCommandSpec(), "season takes one of its commands");
     return kExitUsage;
   }
-  const auto it = Subcommands().find(args[0]);
-  if (it == Subcommands().end()) {
+  const Subcommand* subcommand = Find(args[0]);
+  if (subcommand == nullptr) {
     if (AsksForHelp({args[0]})) {
       out << CommandHelp(SeasonCommandSpec());
       return kExitOk;
@@ -144,10 +147,10 @@ int SeasonCommand(const std::vector<std::string>& args, std::ostream& out, std::
   }
   const SeasonArgs rest(args.begin() + 1, args.end());
   if (AsksForHelp(rest)) {
-    out << CommandHelp(it->second.spec);
+    out << CommandHelp(subcommand->spec);
     return kExitOk;
   }
-  return it->second.run(rest, out, err);
+  return subcommand->run(rest, out, err);
 }
 
 std::optional<int64_t> ReadWholeNumber(const std::string& text, int64_t first, int64_t last) {

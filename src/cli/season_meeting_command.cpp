@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // tarvolo-cli season meeting: one raced fixture's meeting as it was kept: its results report, or
-// the finished meeting in any of run's formats, written by the same functions run uses.
+// the finished meeting in run's other formats, written by the same functions run uses.
 
 #include <ostream>
 
@@ -45,6 +45,12 @@ int SeasonMeeting(const SeasonArgs& args, std::ostream& out, std::ostream& err) 
   if (raced == nullptr) {
     err << "tarvolo-cli " << kCommand << ": fixture " << *number << " is not raced yet\n";
     return kExitUsage;
+  }
+  // The report as it was made when the fixture was raced, the same wherever it is printed.
+  const std::string format = OptionValue(*parsed, "format");
+  if (format.empty() || format == "text") {
+    out << raced->report;
+    return kExitOk;
   }
   MeetingState meeting = CommandLineSettings();
   if (const FileOutcome read = ParseMeeting(raced->meetingFile, meeting); !read) {

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "cli/run_cli.h"
+#include "platform/season_store.h"
+#include "platform/sqlite_database.h"
 
 namespace tarvolo::test {
 namespace {
@@ -160,6 +162,25 @@ TEST(SeasonCommand, TheSameSeedMakesTheSameSeason) {
   EXPECT_EQ(Season({"meeting", first, "7"}).out, Season({"meeting", again, "7"}).out);
 }
 
+TEST(SeasonCommand, ASeasonMadeWithoutASeedKeepsTheOneItWasGiven) {
+  const std::string path = TempPath("clock.tsn").string();
+  const CliRun made = NewSeason(path, {"--start", "01/05/2026"});
+  ASSERT_EQ(made.exitCode, 0) << made.err;
+  const size_t at = made.out.rfind("seed ");
+  ASSERT_NE(at, std::string::npos) << made.out;
+  const platform::SeasonStore::Opened kept =
+      platform::SeasonStore::Open(path, platform::SeasonStore::Access::Read);
+  ASSERT_NE(kept.store, nullptr) << kept.message;
+  EXPECT_EQ(made.out.substr(at + 5), std::to_string(kept.store->Season().setup.seed) + "\n");
+  // The seed is the season's from then on: a season made with it plays the same fixture.
+  const std::string again = TempPath("again.tsn").string();
+  ASSERT_EQ(NewSeason(again, {"--start", "01/05/2026", "--seed",
+                              std::to_string(kept.store->Season().setup.seed)})
+                .exitCode,
+            0);
+  EXPECT_EQ(Season({"play", path}).out, Season({"play", again}).out);
+}
+
 TEST(SeasonCommand, AFixturesMeetingIsTheMeetingStateRunPrints) {
   const std::string path = TempPath("meeting.tsn").string();
   ASSERT_EQ(NewSeason(path, {"--seed", "3"}).exitCode, 0);
@@ -178,9 +199,15 @@ TEST(SeasonCommand, AFixturesMeetingIsTheMeetingStateRunPrints) {
              "print('ok')\n",
              fixtures.out + "\f" + meeting.out),
       "ok\n");
+  // The text is the report kept with the fixture.
   const CliRun report = Season({"meeting", path, "3"});
   ASSERT_EQ(report.exitCode, 0) << report.err;
   EXPECT_TRUE(AllLinesEndCrLf(report.out));
+  const platform::SeasonStore::Opened kept =
+      platform::SeasonStore::Open(path, platform::SeasonStore::Access::Read);
+  ASSERT_NE(kept.store, nullptr) << kept.message;
+  EXPECT_EQ(report.out, kept.store->Season().raced.at(2).report);
+  EXPECT_NE(report.out.find(kSides[0]), std::string::npos) << report.out;
   for (const char* format : {"csv", "html"})
     EXPECT_EQ(Season({"meeting", path, "3", "--format", format}).exitCode, 0) << format;
 
@@ -322,6 +349,44 @@ TEST(SeasonCommand, FilesThatAreNoSeasonAreRefusedByEveryCommandAndLeftAsTheyWer
     EXPECT_EQ(ReadFile(file), before);
   }
   EXPECT_FALSE(std::filesystem::exists(missing));
+}
+
+TEST(SeasonCommand, ASeasonInUseByAnotherProgramIsLeftToIt) {
+  const std::string path = TempPath("busy.tsn").string();
+  ASSERT_EQ(NewSeason(path, {"--seed", "2"}).exitCode, 0);
+  const std::string before = ReadFile(path);
+  {
+    // This test program holds the season open for writing while the command line tries it.
+    const platform::SeasonStore::Opened held =
+        platform::SeasonStore::Open(path, platform::SeasonStore::Access::Write);
+    ASSERT_NE(held.store, nullptr) << held.message;
+    for (const char* command : {"play", "table"}) {
+      const CliRun run = Season({command, path});
+      EXPECT_EQ(run.exitCode, 1) << command;
+      EXPECT_NE(run.err.find("in use by another program"), std::string::npos) << run.err;
+    }
+  }
+  EXPECT_EQ(ReadFile(path), before);
+  EXPECT_EQ(Season({"play", path}).exitCode, 0);
+}
+
+TEST(SeasonCommand, AFixtureThatRacesNothingIsNotKept) {
+  const std::string path = TempPath("noscript.tsn").string();
+  ASSERT_EQ(NewSeason(path, {"--seed", "8"}).exitCode, 0);
+  ASSERT_EQ(Season({"play", path}).exitCode, 0);
+  {
+    // The script kept in the season, spoilt from outside: it names no teams and no heats.
+    platform::SqliteDatabase db(path, platform::SqliteDatabase::Mode::ReadWrite);
+    db.Execute("UPDATE season SET script_text = CAST('~Nothing~' AS BLOB)");
+  }
+  const CliRun run = Season({"play", path, "--all"});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.err.find("fixture 2 was not raced: the meeting raced no heat"), std::string::npos)
+      << run.err;
+  const platform::SeasonStore::Opened kept =
+      platform::SeasonStore::Open(path, platform::SeasonStore::Access::Read);
+  ASSERT_NE(kept.store, nullptr) << kept.message;
+  EXPECT_EQ(kept.store->Season().raced.size(), 1u);
 }
 
 TEST(SeasonCommand, UsageAndHelp) {
