@@ -204,6 +204,11 @@ class UserFoldersTest : public QObject {
     const QString out = program->readAllStandardOutput();
     QVERIFY2(out.contains("report characters: "), qPrintable(out));
     QVERIFY2(!out.contains("report characters: 0\n"), qPrintable(out));
+    // Run from the build tree, it registers itself with the desktop.
+    const QByteArray entry =
+        ReadAll(home.path() + "/data/applications/org.tarvolo.Tarvolo.desktop");
+    QVERIFY2(entry.contains("Exec=\"" + QByteArray(TARVOLO_BIN_DIR) + "/tarvolo\" %f\n"),
+             entry.constData());
   }
 };
 
