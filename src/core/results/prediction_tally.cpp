@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstdint>
 
-#include "engine/ride_codes.h"
 #include "results/rankings.h"
 #include "results/report_parts.h"
+#include "results/rides_won.h"
 
 namespace tarvolo {
 
@@ -66,17 +66,11 @@ void PredictionTally::Add(const MeetingState& raced) {
   std::array<int16_t, kMaxRiderNo + 1> person{};
   for (int r = 1; r <= kMaxRiderNo; ++r) person[r] = static_cast<int16_t>(Person(raced, r));
 
-  // Heats won in scored heats (runoffs and other unscored heats are no rides).
+  const Upto<int, kMaxRiderNo> won = RidesWon(raced);
   std::array<int, kMaxRiderNo + 1> heatsWon{}, ridden{};
-  const int heats = raced.HeatNo < kMaxHeats ? raced.HeatNo : kMaxHeats;
-  for (int h = 1; h <= heats; ++h) {
-    if (raced.HeatScores[h][0] != 0) continue;
-    const int winner = raced.HeatResult[h][1][1];
-    if (winner >= 1 && winner <= kMaxRiderNo && raced.HeatResult[h][1][2] >= kFinished)
-      ++heatsWon[person[winner]];
-  }
   for (int r = 1; r <= kMaxRiderNo; ++r) {
     const int p = person[r];
+    heatsWon[p] += won[r];
     if (p == 0) continue;
     points_[p] += raced.RideCode.At(r, 0);
     bonus_[p] += raced.RideBonus.At(r, 0);

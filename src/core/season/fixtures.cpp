@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <cstdio>
+#include <string>
+
+#include "season/season.h"
+#include "teams/programme_entry_date.h"
+
+namespace tarvolo::season {
+namespace {
+
+// The date `days` days after a normalised "dd/mm/yyyy" date: the calendar carries a day beyond
+// its month into the following months.
+std::optional<std::string> DaysAfter(const std::string& date, int days) {
+  CalendarDate d;
+  if (std::sscanf(date.c_str(), "%d/%d/%d", &d.day, &d.month, &d.year) != 3) return std::nullopt;
+  d.day += days;
+  return MeetingDate(DateText(d), CalendarDate{});
+}
+
+}  // namespace
+
+std::vector<Fixture> MakeFixtures(int teams, int rounds, std::string_view startDate) {
+  std::vector<Fixture> fixtures;
+  if (teams < 2 || rounds < 1 || startDate.find_first_not_of(' ') == std::string_view::npos)
+    return fixtures;
+  const std::optional<std::string> start = MeetingDate(startDate, CalendarDate{});
+  if (!start) return fixtures;
+
+  // The circle: team 0 stays put while the others turn one place a match day. With an odd
+  // number of teams an empty place (index `teams`) joins, and whoever meets it rests.
+  const int places = teams % 2 == 0 ? teams : teams + 1;
+  const int daysPerRound = places - 1;
+  std::vector<int> circle(static_cast<size_t>(places));
+  for (int round = 1; round <= rounds; ++round) {
+    for (int day = 0; day < daysPerRound; ++day) {
+      circle[0] = 0;
+      for (int i = 1; i < places; ++i)
+        circle[static_cast<size_t>(i)] = 1 + (i - 1 + day) % daysPerRound;
+      const int matchDay = (round - 1) * daysPerRound + day;
+      const std::optional<std::string> date = DaysAfter(*start, 7 * matchDay);
+      if (!date) return {};
+      for (int i = 0; i < places / 2; ++i) {
+        int home = circle[static_cast<size_t>(i)];
+        int away = circle[static_cast<size_t>(places - 1 - i)];
+        if (home >= teams || away >= teams) continue;
+        // Team 0 is at home on every other match day and the others by their side of the
+        // circle, so that home meetings are spread; the even rounds swap every pairing.
+        const bool swap = i == 0 ? day % 2 == 1 : i % 2 == 1;
+        if (swap != (round % 2 == 0)) std::swap(home, away);
+        fixtures.push_back({static_cast<int>(fixtures.size()) + 1, *date, home, away, round});
+      }
+    }
+  }
+  return fixtures;
+}
+
+}  // namespace tarvolo::season

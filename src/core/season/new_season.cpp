@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <stdexcept>
+
+#include "season/season.h"
+#include "season/season_meeting.h"
+#include "teams/programme_entry_date.h"
+#include "text/encoding.h"
+
+namespace tarvolo::season {
+namespace {
+
+NewSeasonResult Refused(std::string message) { return {std::nullopt, std::move(message)}; }
+
+}  // namespace
+
+NewSeasonResult NewSeason(const SeasonSetup& setup, std::string_view scriptBytes,
+                          std::string_view teamDatabaseBytes) {
+  SeasonState season;
+  season.setup = setup;
+  season.scriptText = std::string(scriptBytes);
+  MeetingState competition;
+  try {
+    competition = LoadedCompetition(season);
+  } catch (const std::runtime_error&) {
+    return Refused("the script " + setup.script + " cannot be loaded");
+  }
+  if (competition.NumTeams != 2)
+    return Refused("the script " + setup.script + " is not a meeting of two teams");
+  if (setup.teams.size() < 2) return Refused("a season needs two teams or more");
+  if (setup.rounds < 1) return Refused("a season needs one round or more");
+  if (setup.minRides < 0) return Refused("the minimum number of rides cannot be below 0");
+  if (setup.winPoints < 0 || setup.drawPoints < 0 || setup.lossPoints < 0)
+    return Refused("league points cannot be below 0");
+
+  const std::optional<std::string> start =
+      setup.startDate.find_first_not_of(' ') == std::string::npos
+          ? std::nullopt
+          : MeetingDate(setup.startDate, CalendarDate{});
+  if (!start) return Refused("the start date \"" + setup.startDate + "\" is not a date");
+  season.setup.startDate = *start;
+
+  // Each team as the programme editor's team chooser finds it: by name, whatever the case.
+  const std::vector<TeamListTeam> list = ParseTeamList(teamDatabaseBytes, competition.TeamRecType);
+  season.setup.teams.clear();
+  for (const std::string& wanted : setup.teams) {
+    const TeamListTeam* found = nullptr;
+    for (const TeamListTeam& team : list)
+      if (UpperCase(team.Name) == UpperCase(wanted)) {
+        found = &team;
+        break;
+      }
+    if (found == nullptr)
+      return Refused("no team \"" + wanted + "\" in the team database " + setup.teamFile);
+    for (const std::string& taken : season.setup.teams)
+      if (taken == found->Name) return Refused("the team " + taken + " is named twice");
+    season.setup.teams.push_back(found->Name);
+    season.squads.push_back(*found);
+  }
+
+  season.fixtures = MakeFixtures(static_cast<int>(season.setup.teams.size()), setup.rounds,
+                                 season.setup.startDate);
+  if (season.fixtures.empty())
+    return Refused("the fixtures run beyond the calendar from " + season.setup.startDate);
+  return {std::move(season), {}};
+}
+
+}  // namespace tarvolo::season

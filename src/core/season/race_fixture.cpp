@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <cstdio>
+#include <stdexcept>
+
+#include "config/meeting_runner.h"
+#include "engine/engine.h"
+#include "engine/headless_host.h"
+#include "engine/rider_groups.h"
+#include "files/meeting_file.h"
+#include "forms/programme_editor.h"
+#include "forms/typed_boxes.h"
+#include "results/prediction.h"
+#include "results/report.h"
+#include "results/rides_won.h"
+#include "season/season.h"
+#include "season/season_meeting.h"
+#include "teams/programme_entry_date.h"
+
+namespace tarvolo::season {
+
+int NextFixture(const SeasonState& season) {
+  for (const Fixture& f : season.fixtures) {
+    bool raced = false;
+    for (const RacedFixture& r : season.raced) raced = raced || r.fixture == f.number;
+    if (!raced) return f.number;
+  }
+  return 0;
+}
+
+uint64_t FixtureSeed(uint64_t seed, int number) { return RunSeed(seed, number); }
+
+MeetingState PrepareFixture(const SeasonState& season, int number) {
+  const Fixture& fixture = FixtureNumbered(season, number);
+  MeetingState s = LoadedCompetition(season);
+  const std::vector<TeamListTeam> squads = SquadsFor(season, s);
+  BuildRiderGroups(s);
+  {
+    ProgrammeEditor editor(s);
+    s.Players.fill(0);
+    editor.PickTeam(1, squads[static_cast<size_t>(fixture.home)]);
+    editor.PickTeam(2, squads[static_cast<size_t>(fixture.away)]);
+    // The fixture's own date, so that no box falls back on today's.
+    CalendarDate day;
+    std::sscanf(fixture.date.c_str(), "%d/%d/%d", &day.day, &day.month, &day.year);
+    editor.SetDateText(fixture.date, day);
+    editor.LeaveDate(day);
+    editor.SetVenueText(
+        TypeText(squads[static_cast<size_t>(fixture.home)].Name, NameKey, kVenueLength));
+    editor.LeaveVenue();
+    editor.SetTitleText(TypeText(season.setup.title, NameKey, kTitleLength));
+    editor.LeaveTitle();
+    if (editor.Layout().options.homeAdvantageChecked != season.setup.homeAdvantage)
+      editor.ToggleHomeAdvantage();
+    if (!editor.StartRacing())
+      throw std::runtime_error("fixture " + std::to_string(number) + " cannot start racing");
+  }
+  return s;
+}
+
+RacedFixture FixtureRecord(const MeetingState& raced, const Fixture& fixture) {
+  RacedFixture record;
+  record.fixture = fixture.number;
+  record.homeScore = raced.TeamPoints[1];
+  record.awayScore = raced.TeamPoints[2];
+  const Upto<int, kMaxRiderNo> won = RidesWon(raced);
+  for (int slot = 1; slot <= kMaxRiderNo; ++slot) {
+    const int side = raced.RiderGroup[slot];
+    if ((side != 1 && side != 2) || raced.RiderName[slot].empty()) continue;
+    record.riders.push_back({side == 1 ? fixture.home : fixture.away, slot, raced.RiderName[slot],
+                             raced.RiderRides[slot], raced.RideCode.At(slot, 0),
+                             raced.RideBonus.At(slot, 0), won[slot]});
+  }
+  return record;
+}
+
+RacedFixture RaceFixture(const SeasonState& season, int number) {
+  MeetingState s = PrepareFixture(season, number);
+  HeadlessHost host;
+  Random random;
+  random.Seed(FixtureSeed(season.setup.seed, number));
+  Engine engine(s, host, random);
+  // The report is built once, from the finished meeting.
+  engine.SetReportEnabled(false);
+  RaceMeeting(engine);
+  RacedFixture record = FixtureRecord(s, FixtureNumbered(season, number));
+  record.meetingFile = SerializeMeeting(s);
+  record.report = BuildReport(s);
+  return record;
+}
+
+}  // namespace tarvolo::season

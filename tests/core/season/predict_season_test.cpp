@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+#include "core/season/season_fixture.h"
+#include "results/prediction.h"
+#include "season/season.h"
+
+namespace tarvolo::season {
+namespace {
+
+void ExpectSameFigures(const SeasonPrediction& a, const SeasonPrediction& b) {
+  ASSERT_EQ(a.runs, b.runs);
+  ASSERT_EQ(a.teams.size(), b.teams.size());
+  for (size_t t = 0; t < a.teams.size(); ++t) {
+    EXPECT_EQ(a.teams[t].positions, b.teams[t].positions);
+    EXPECT_EQ(a.teams[t].meanPoints, b.teams[t].meanPoints);
+    EXPECT_EQ(a.teams[t].title, b.teams[t].title);
+    EXPECT_EQ(a.teams[t].topFour, b.teams[t].topFour);
+  }
+}
+
+TEST(SeasonPrediction, TheSameFiguresOnOneAndFourThreadsAndChancesThatAddUp) {
+  // Six teams with a third of the season raced.
+  const SeasonState s = test::Played(test::LeagueSeason(6), 10);
+  const SeasonPrediction one = PredictSeason(s, {600, 1, 11});
+  const SeasonPrediction four = PredictSeason(s, {600, 4, 11});
+  EXPECT_EQ(one.threads, 1);
+  EXPECT_EQ(four.threads, 4);
+  EXPECT_FALSE(one.cancelled);
+  ExpectSameFigures(one, four);
+
+  ASSERT_EQ(one.runs, 600);
+  ASSERT_EQ(one.teams.size(), 6u);
+  std::vector<double> perPosition(6, 0.0);
+  for (const TeamOutlook& team : one.teams) {
+    SCOPED_TRACE(team.name);
+    ASSERT_EQ(team.positions.size(), 6u);
+    double sum = 0;
+    for (size_t p = 0; p < 6; ++p) {
+      sum += team.positions[p];
+      perPosition[p] += team.positions[p];
+    }
+    EXPECT_NEAR(sum, 1.0, 1e-12);
+    EXPECT_EQ(team.title, team.positions[0]);
+    EXPECT_NEAR(team.topFour,
+                team.positions[0] + team.positions[1] + team.positions[2] + team.positions[3],
+                1e-12);
+  }
+  for (double p : perPosition) EXPECT_NEAR(p, 1.0, 1e-12);
+  // Another seed races other seasons.
+  EXPECT_NE(PredictSeason(s, {600, 4, 12}).teams[0].meanPoints, one.teams[0].meanPoints);
+}
+
+TEST(SeasonPrediction, ARunRacesTheRestAsPlayingThemWithTheRunsSeedWould) {
+  // One run is the rest of the season raced fixture by fixture from the season as it stands,
+  // each fixture with the seed the run's seed gives it.
+  SeasonState s = test::Played(test::LeagueSeason(4), 5);
+  const SeasonPrediction run = PredictSeason(s, {1, 1, 99});
+
+  SeasonState played = s;
+  played.setup.seed = RunSeed(99, 0);
+  std::vector<RacedFixture> rest;
+  for (int n = 6; n <= 12; ++n) rest.push_back(RaceFixture(played, n));  // averages held
+  for (RacedFixture& r : rest) played.raced.push_back(std::move(r));
+  for (const TableRow& row : LeagueTable(played)) {
+    SCOPED_TRACE(row.name);
+    const TeamOutlook& team = run.teams[static_cast<size_t>(row.team)];
+    EXPECT_EQ(team.positions[static_cast<size_t>(row.position - 1)], 1.0);
+    EXPECT_EQ(team.meanPoints, row.points);
+  }
+}
+
+TEST(SeasonPrediction, AFinishedSeasonIsCertainAndACancelStopsTheRuns) {
+  const SeasonState done = test::Played(test::LeagueSeason(3), 6);
+  const SeasonPrediction p = PredictSeason(done, {50, 2, 1});
+  for (const TableRow& row : LeagueTable(done)) {
+    EXPECT_EQ(
+        p.teams[static_cast<size_t>(row.team)].positions[static_cast<size_t>(row.position - 1)],
+        1.0);
+    EXPECT_EQ(p.teams[static_cast<size_t>(row.team)].meanPoints, row.points);
+  }
+  const std::atomic<bool> cancel{true};
+  const SeasonPrediction stopped = PredictSeason(test::LeagueSeason(3), {1000, 2, 1}, &cancel);
+  EXPECT_TRUE(stopped.cancelled);
+  EXPECT_LT(stopped.runs, 1000);
+}
+
+}  // namespace
+}  // namespace tarvolo::season

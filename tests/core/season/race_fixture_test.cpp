@@ -1,0 +1,114 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "core/season/season_fixture.h"
+#include "files/meeting_file.h"
+#include "season/season.h"
+
+namespace tarvolo::season {
+namespace {
+
+TEST(SeasonRacing, TheSameSeasonTwiceFromTheSameSeedGivesTheSameRecords) {
+  const SeasonState first = test::Played(test::LeagueSeason(4, 7), 12);
+  const SeasonState again = test::Played(test::LeagueSeason(4, 7), 12);
+  ASSERT_EQ(first.raced.size(), 12u);
+  EXPECT_EQ(first.raced, again.raced);
+  EXPECT_EQ(NextFixture(first), 0);
+
+  const SeasonState other = test::Played(test::LeagueSeason(4, 8), 12);
+  int differ = 0;
+  for (size_t i = 0; i < other.raced.size(); ++i)
+    differ += other.raced[i].meetingFile != first.raced[i].meetingFile ? 1 : 0;
+  EXPECT_GT(differ, 6) << "another seed races other meetings";
+}
+
+TEST(SeasonRacing, ARacedFixtureKeepsItsMeetingItsReportAndItsRiders) {
+  SeasonState s = test::LeagueSeason(4);
+  const Fixture& f = s.fixtures[2];
+  const RacedFixture record = RaceFixture(s, f.number);
+  EXPECT_EQ(record.fixture, f.number);
+
+  MeetingState stored;
+  ASSERT_TRUE(ParseMeeting(record.meetingFile, stored));
+  EXPECT_EQ(stored.TeamPoints[1], record.homeScore);
+  EXPECT_EQ(stored.TeamPoints[2], record.awayScore);
+  EXPECT_EQ(stored.GroupTitle[1], s.setup.teams[static_cast<size_t>(f.home)]);
+  EXPECT_EQ(stored.MtgDate, f.date);
+  EXPECT_NE(record.report.find(s.setup.teams[static_cast<size_t>(f.away)]), std::string::npos);
+  EXPECT_NE(record.report.find("Test League"), std::string::npos);
+
+  // Seven riders a side, on their team's slots; their race points make the team's score.
+  int home = 0, away = 0, homeRiders = 0, awayRiders = 0;
+  for (const RiderLine& line : record.riders) {
+    SCOPED_TRACE(line.name);
+    EXPECT_EQ(line.name, stored.RiderName[line.slot]);
+    EXPECT_LE(line.ridesWon, line.rides);
+    EXPECT_LE(line.points, 3 * line.rides);
+    if (line.team == f.home) {
+      EXPECT_LE(line.slot, 8);
+      home += line.points;
+      ++homeRiders;
+    } else {
+      ASSERT_EQ(line.team, f.away);
+      EXPECT_GT(line.slot, 8);
+      away += line.points;
+      ++awayRiders;
+    }
+  }
+  EXPECT_EQ(homeRiders, 7);
+  EXPECT_EQ(awayRiders, 7);
+  EXPECT_EQ(home, record.homeScore);
+  EXPECT_EQ(away, record.awayScore);
+
+  s.raced.push_back(record);
+  EXPECT_EQ(NextFixture(s), 1);
+  EXPECT_THROW(RaceFixture(s, 99), std::invalid_argument);
+}
+
+TEST(SeasonRacing, ANewSeasonIsRefusedWithAReason) {
+  struct Case {
+    const char* what;
+    void (*change)(SeasonSetup&);
+    const char* script;
+    const char* reason;
+  };
+  for (const Case& c : {
+           Case{"one team", [](SeasonSetup& s) { s.teams.resize(1); }, "League.cfg", "two teams"},
+           Case{"an unknown team", [](SeasonSetup& s) { s.teams[1] = "NOWHERE"; }, "League.cfg",
+                "no team \"NOWHERE\""},
+           Case{"a team twice", [](SeasonSetup& s) { s.teams[1] = "ashcombe arrows"; },
+                "League.cfg", "named twice"},
+           Case{"no rounds", [](SeasonSetup& s) { s.rounds = 0; }, "League.cfg", "round"},
+           Case{"no start date", [](SeasonSetup& s) { s.startDate = ""; }, "League.cfg", "date"},
+           Case{"negative points", [](SeasonSetup& s) { s.lossPoints = -1; }, "League.cfg",
+                "below 0"},
+           Case{"an individual meeting", [](SeasonSetup&) {}, "Individual.cfg", "two teams"},
+           Case{"a meeting of four teams", [](SeasonSetup&) {}, "FourTeam.cfg", "two teams"},
+       }) {
+    SCOPED_TRACE(c.what);
+    SeasonSetup setup = test::LeagueSetup(4);
+    c.change(setup);
+    const NewSeasonResult made =
+        NewSeason(setup, test::ShippedFile(std::string("Scripts/") + c.script),
+                  test::ShippedFile("Teams/TeamInfo.tdb"));
+    EXPECT_FALSE(made.season);
+    EXPECT_NE(made.message.find(c.reason), std::string::npos) << made.message;
+  }
+
+  // Names are found whatever their case and kept as the team database spells them.
+  SeasonSetup setup = test::LeagueSetup(3);
+  setup.teams[0] = "ashcombe arrows";
+  setup.startDate = "3.4.27";
+  const NewSeasonResult made = NewSeason(setup, test::ShippedFile("Scripts/League.cfg"),
+                                         test::ShippedFile("Teams/TeamInfo.tdb"));
+  ASSERT_TRUE(made.season) << made.message;
+  EXPECT_EQ(made.season->setup.teams[0], "ASHCOMBE ARROWS");
+  EXPECT_EQ(made.season->setup.startDate, "03/04/2027");
+  EXPECT_EQ(made.season->squads[0].RdrName[1], "Bram Kilbride");
+  EXPECT_EQ(made.season->fixtures.size(), 6u);
+}
+
+}  // namespace
+}  // namespace tarvolo::season

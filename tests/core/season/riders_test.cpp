@@ -1,0 +1,116 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "core/season/season_fixture.h"
+#include "season/season.h"
+
+namespace tarvolo::season {
+namespace {
+
+constexpr int kAshcombe = 0;  // first of the shipped sides: Bram Kilbride 9.21, Oskar Mallory 8.77
+
+struct Ride {
+  int rides, points, bonus, won = 0;
+};
+
+// The season with one raced meeting per ride line for Bram Kilbride of ASHCOMBE ARROWS.
+SeasonState WithRides(SeasonState s, const std::vector<Ride>& lines) {
+  int fixture = 0;
+  for (const Ride& ride : lines) {
+    RacedFixture r;
+    r.fixture = ++fixture;
+    r.riders.push_back(
+        {kAshcombe, 1, "Bram Kilbride", ride.rides, ride.points, ride.bonus, ride.won});
+    s.raced.push_back(r);
+  }
+  return s;
+}
+
+const RiderSeason& Bram(const std::vector<RiderSeason>& riders) {
+  return *std::find_if(riders.begin(), riders.end(),
+                       [](const RiderSeason& r) { return r.name == "Bram Kilbride"; });
+}
+
+TEST(SeasonRiders, CmaAndTheAverageOfTheNextMeeting) {
+  struct Case {
+    const char* what;
+    std::vector<Ride> lines;
+    int meetings, rides;
+    double cma, average;
+  };
+  const SeasonState league = test::LeagueSeason(4);  // six rides before the CMA counts
+  for (const Case& c : {
+           Case{"no rides: the database average", {}, 0, 0, 0.0, 9.21},
+           Case{"five rides: still the database average", {{5, 10, 1}}, 1, 5, 8.80, 9.21},
+           Case{"six rides over two meetings: the CMA", {{4, 8, 1}, {2, 4, 1}}, 2, 6, 9.33, 9.33},
+           Case{"two decimals", {{4, 9, 0}, {3, 8, 0}}, 2, 7, 9.71, 9.71},
+           Case{"a half rounds up", {{16, 1, 0}, {16, 0, 0}}, 2, 32, 0.13, 2.00},
+           Case{"below the lowest allowed: the lowest", {{6, 1, 0}}, 1, 6, 0.67, 2.00},
+           Case{"every ride won: the top", {{6, 18, 0}}, 1, 6, 12.00, 12.00},
+       }) {
+    SCOPED_TRACE(c.what);
+    const std::vector<RiderSeason> riders = RiderSeasons(WithRides(league, c.lines));
+    const RiderSeason& bram = Bram(riders);
+    EXPECT_EQ(bram.team, kAshcombe);
+    EXPECT_EQ(bram.meetings, c.meetings);
+    EXPECT_EQ(bram.rides, c.rides);
+    EXPECT_EQ(bram.total, bram.points + bram.bonus);
+    EXPECT_DOUBLE_EQ(bram.cma, c.cma);
+    EXPECT_DOUBLE_EQ(bram.average, c.average);
+  }
+}
+
+TEST(SeasonRiders, FullAndPaidMaximums) {
+  struct Case {
+    Ride ride;
+    int full, paid;
+  };
+  const SeasonState league = test::LeagueSeason(2);
+  for (const Case& c : {
+           Case{{4, 12, 0, 4}, 1, 0},  // every ride won
+           Case{{5, 15, 0, 5}, 1, 0},
+           Case{{4, 10, 2, 2}, 0, 1},  // three a ride with the bonus points
+           Case{{6, 16, 2, 5}, 0, 1},
+           Case{{3, 9, 0, 3}, 0, 0},  // fewer than four rides
+           Case{{3, 7, 2, 2}, 0, 0},
+           Case{{4, 11, 0, 3}, 0, 0},  // a point short
+           Case{{4, 9, 2, 3}, 0, 0},
+       }) {
+    SCOPED_TRACE(std::to_string(c.ride.rides) + " rides, " + std::to_string(c.ride.points) + "+" +
+                 std::to_string(c.ride.bonus));
+    const RiderSeason& bram = Bram(RiderSeasons(WithRides(league, {c.ride, c.ride})));
+    EXPECT_EQ(bram.fullMaximums, 2 * c.full);
+    EXPECT_EQ(bram.paidMaximums, 2 * c.paid);
+  }
+}
+
+TEST(SeasonRiders, TheNextMeetingAndTheWrittenTeamDatabaseTakeTheSeasonAverages) {
+  // Bram Kilbride is past the minimum of rides, Oskar Mallory is not.
+  SeasonState s = WithRides(test::LeagueSeason(4), {{6, 12, 2}});
+  s.raced[0].riders.push_back({kAshcombe, 2, "Oskar Mallory", 5, 15, 0, 5});
+  const Fixture& next = s.fixtures[0];
+  ASSERT_EQ(next.home, kAshcombe);
+  const MeetingState meeting = PrepareFixture(s, next.number);
+  EXPECT_EQ(meeting.GroupTitle[1], "ASHCOMBE ARROWS");  // the home team is team 1
+  EXPECT_EQ(meeting.GroupTitle[2], s.setup.teams[static_cast<size_t>(next.away)]);
+  EXPECT_EQ(meeting.MtgDate, next.date);
+  EXPECT_EQ(meeting.HomeAdv, 1);
+  EXPECT_EQ(meeting.MtgState, kStartRacing);
+  EXPECT_EQ(meeting.Players[1] + meeting.Players[2], 0);
+  ASSERT_EQ(meeting.RiderName[1], "Bram Kilbride");
+  EXPECT_NEAR(meeting.RiderAvge[1] * meeting.MaxAverage, 9.33, 1e-4);
+  ASSERT_EQ(meeting.RiderName[2], "Oskar Mallory");
+  EXPECT_NEAR(meeting.RiderAvge[2] * meeting.MaxAverage, 8.77, 1e-4);
+
+  const std::vector<TeamListTeam> written = ParseTeamList(SeasonTeamDatabase(s), 0);
+  ASSERT_EQ(written.size(), s.squads.size());
+  EXPECT_EQ(written[0].Name, "ASHCOMBE ARROWS");
+  EXPECT_FLOAT_EQ(written[0].RdrAvge[1], 9.33f);
+  EXPECT_FLOAT_EQ(written[0].RdrAvge[2], 8.77f);
+  for (size_t t = 1; t < written.size(); ++t) EXPECT_EQ(written[t], s.squads[t]);
+}
+
+}  // namespace
+}  // namespace tarvolo::season
