@@ -24,6 +24,7 @@
 #include "files/results_file.h"
 #include "forms/competitions_menu.h"
 #include "forms/season_fixture_record.h"
+#include "forms/season_programme.h"
 #include "platform/locale.h"
 #include "platform/program_folder.h"
 #include "platform/settings_store.h"
@@ -510,7 +511,14 @@ void MainWindow::StartPreparedMeeting(const MeetingState& prepared) {
     state_ = season::WithUserSettings(prepared, state_);
     MenuChanged(NewMeetingMenu());
     state_.MtgState = kEditingProgramme;
-    if (ShowProgrammeEditor(state_, false) && state_.MtgState == kStartRacing) StartRacing(engine_);
+    // The editor opens with the fixture's programme in its boxes.
+    ProgrammeEditorHooks hooks;
+    hooks.fill = [&prepared](ProgrammeEditor& editor) { season::ShowProgramme(editor, prepared); };
+    const std::string teams =
+        TeamFilePath((platform::ProgramFolder() + "/Teams").toStdString(), state_.TeamFile);
+    if (ShowProgrammeEditorDialog(this, state_, false, teams, hooks) &&
+        state_.MtgState == kStartRacing)
+      StartRacing(engine_);
   });
 }
 

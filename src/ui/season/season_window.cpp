@@ -303,6 +303,8 @@ bool SeasonWindow::Record(const season::RacedFixture& raced) {
   try {
     store_->Record(raced);
   } catch (const std::exception& e) {
+    // Racing stops before the message box lets the fixtures still coming in be recorded.
+    cancelRacing_ = true;
     QMessageBox::warning(this, "Tarvolo",
                          QString("Fixture %1 could not be recorded: %2\nEvery fixture recorded "
                                  "before it is kept.")
@@ -311,6 +313,7 @@ bool SeasonWindow::Record(const season::RacedFixture& raced) {
     return false;
   }
   Render();
+  emit FixtureRecorded(raced.fixture);
   return true;
 }
 
@@ -341,8 +344,7 @@ void SeasonWindow::RaceRemaining() {
         QMetaObject::invokeMethod(
             this,
             [this, raced = std::move(raced), done, total] {
-              if (cancelRacing_) return;
-              if (!Record(raced)) cancelRacing_ = true;
+              if (cancelRacing_ || !Record(raced)) return;
               prgRacing_->setValue(done * 1000 / total);
             },
             Qt::QueuedConnection);

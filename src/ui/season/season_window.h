@@ -35,6 +35,7 @@ class SeasonWindow : public QMainWindow {
   ~SeasonWindow() override;
 
   const season::SeasonState& Season() const { return store_->Season(); }
+  platform::SeasonStore& Store() { return *store_; }
   QString FilePath() const;
 
   // Adds a raced fixture to the season file and shows it; a file that cannot be written says
@@ -49,6 +50,8 @@ class SeasonWindow : public QMainWindow {
   const std::optional<season::SeasonPrediction>& Prediction() const { return prediction_; }
 
  signals:
+  // Fixture `number` was recorded in the season file and is shown.
+  void FixtureRecorded(int number);
   // Race Next Fixture was chosen for fixture `number`.
   void RaceFixtureRequested(int number);
   // Race Remaining Fixtures stopped: all raced, cancelled, or stopped by a file that failed.
