@@ -24,18 +24,22 @@ std::vector<Fixture> MakeFixtures(int teams, int rounds, std::string_view startD
   if (teams < 2 || rounds < 1 || startDate.find_first_not_of(' ') == std::string_view::npos)
     return fixtures;
   const std::optional<std::string> start = MeetingDate(startDate, CalendarDate{});
-  if (!start) return fixtures;
+  if (!start || static_cast<int64_t>(teams) * (teams - 1) / 2 * rounds > kMostFixtures)
+    return fixtures;
 
-  // The circle: team 0 stays put while the others turn one place a match day. With an odd
-  // number of teams an empty place (index `teams`) joins, and whoever meets it rests.
-  const int places = teams % 2 == 0 ? teams : teams + 1;
+  // The circle: one place stays put while the others turn one place a match day. With an even
+  // number of teams team 0 stays; with an odd number an empty place (index `teams`) stays, and
+  // whoever meets it rests.
+  const bool even = teams % 2 == 0;
+  const int places = even ? teams : teams + 1;
   const int daysPerRound = places - 1;
+  const int fixed = even ? 0 : teams, firstTurning = even ? 1 : 0;
   std::vector<int> circle(static_cast<size_t>(places));
   for (int round = 1; round <= rounds; ++round) {
     for (int day = 0; day < daysPerRound; ++day) {
-      circle[0] = 0;
+      circle[0] = fixed;
       for (int i = 1; i < places; ++i)
-        circle[static_cast<size_t>(i)] = 1 + (i - 1 + day) % daysPerRound;
+        circle[static_cast<size_t>(i)] = firstTurning + (i - 1 + day) % daysPerRound;
       const int matchDay = (round - 1) * daysPerRound + day;
       const std::optional<std::string> date = DaysAfter(*start, 7 * matchDay);
       if (!date) return {};
@@ -43,7 +47,7 @@ std::vector<Fixture> MakeFixtures(int teams, int rounds, std::string_view startD
         int home = circle[static_cast<size_t>(i)];
         int away = circle[static_cast<size_t>(places - 1 - i)];
         if (home >= teams || away >= teams) continue;
-        // Team 0 is at home on every other match day and the others by their side of the
+        // The fixed place is at home on every other match day and the others by their side of the
         // circle, so that home meetings are spread; the even rounds swap every pairing.
         const bool swap = i == 0 ? day % 2 == 1 : i % 2 == 1;
         if (swap != (round % 2 == 0)) std::swap(home, away);

@@ -29,8 +29,12 @@ NewSeasonResult NewSeason(const SeasonSetup& setup, std::string_view scriptBytes
   if (setup.teams.size() < 2) return Refused("a season needs two teams or more");
   if (setup.rounds < 1) return Refused("a season needs one round or more");
   if (setup.minRides < 0) return Refused("the minimum number of rides cannot be below 0");
-  if (setup.winPoints < 0 || setup.drawPoints < 0 || setup.lossPoints < 0)
-    return Refused("league points cannot be below 0");
+  for (const int points : {setup.winPoints, setup.drawPoints, setup.lossPoints})
+    if (points < 0 || points > kMostInMeeting)
+      return Refused("league points are from 0 to " + std::to_string(kMostInMeeting));
+  const int64_t teams = static_cast<int64_t>(setup.teams.size());
+  if (teams * (teams - 1) / 2 * setup.rounds > kMostFixtures)
+    return Refused("a season holds at most " + std::to_string(kMostFixtures) + " fixtures");
 
   const std::optional<std::string> start =
       setup.startDate.find_first_not_of(' ') == std::string::npos

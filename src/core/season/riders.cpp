@@ -30,6 +30,7 @@ RiderSeason& LineOf(std::vector<RiderSeason>& lines, int team, const std::string
 
 // Every rider's season without the averages: the squads' riders first, in order.
 std::vector<RiderSeason> Tally(const SeasonState& season) {
+  RequireSound(season);
   std::vector<RiderSeason> lines;
   for (size_t t = 0; t < season.squads.size(); ++t)
     for (int n = 1; n <= kTeamRiderSlots; ++n)
@@ -108,7 +109,7 @@ std::vector<TeamListTeam> SeasonSquads(const SeasonState& season) {
   return SquadsFor(season, LoadedCompetition(season));
 }
 
-std::string SeasonTeamDatabase(const SeasonState& season) {
+std::vector<TeamRecord> SeasonTeamRecords(const SeasonState& season) {
   std::vector<TeamRecord> records;
   for (const TeamListTeam& squad : SeasonSquads(season)) {
     TeamRecord record;
@@ -121,7 +122,11 @@ std::string SeasonTeamDatabase(const SeasonState& season) {
     }
     records.push_back(std::move(record));
   }
-  return TeamFileBytes(records);
+  return records;
+}
+
+std::string SeasonTeamDatabase(const SeasonState& season) {
+  return TeamFileBytes(SeasonTeamRecords(season));
 }
 
 }  // namespace tarvolo::season

@@ -78,6 +78,11 @@ struct SeasonState {
   std::vector<RacedFixture> raced;   // in the order they were raced
 };
 
+// A season holds at most this many fixtures, and a score or a rider's count in a fixture is at
+// most kMostInMeeting, as a meeting's 16-bit records hold them: so no season's totals overflow.
+inline constexpr int kMostFixtures = 32767;
+inline constexpr int kMostInMeeting = 32767;
+
 // ---- Making a season --------------------------------------------------------------------------
 
 struct NewSeasonResult {
@@ -95,8 +100,17 @@ NewSeasonResult NewSeason(const SeasonSetup& setup, std::string_view scriptBytes
 // The fixtures of `teams` teams over `rounds` rounds by the circle method: each round every pair
 // meets once, the home side swapping from round to round; match days a week apart from
 // startDate ("dd/mm/yyyy"), with an odd number of teams one team resting each match day. Empty
-// when the date is not a date, teams < 2 or rounds < 1.
+// when the date is not a date, teams < 2, rounds < 1, there would be more than kMostFixtures or
+// the match days run beyond the calendar.
 std::vector<Fixture> MakeFixtures(int teams, int rounds, std::string_view startDate);
+
+// What is wrong with a season read back from where it was kept, or "" when it is sound: as many
+// squads as teams (two or more), fixtures numbered 1..F in order between two different teams
+// of the season in rounds from 1 on a date, league points from 0 to kMostInMeeting, each raced
+// fixture a fixture of the season raced once, and its riders' lines for its two teams, each
+// rider once, with counts that can be. The functions below refuse an unsound season with
+// std::invalid_argument and this message.
+std::string SeasonFault(const SeasonState& season);
 
 // ---- What follows from the results ------------------------------------------------------------
 
@@ -137,7 +151,9 @@ std::vector<RiderSeason> RiderSeasons(const SeasonState& season);
 // averages the script allows.
 std::vector<TeamListTeam> SeasonSquads(const SeasonState& season);
 
-// The team database's bytes with the season's teams and their season averages.
+// The season's teams as team database records with their season averages (SaveTeamFile writes
+// them), and the bytes of that file.
+std::vector<TeamRecord> SeasonTeamRecords(const SeasonState& season);
 std::string SeasonTeamDatabase(const SeasonState& season);
 
 // ---- Racing -----------------------------------------------------------------------------------

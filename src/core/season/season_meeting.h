@@ -7,6 +7,9 @@
 
 namespace tarvolo::season {
 
+// Throws std::invalid_argument with SeasonFault's message for an unsound season.
+void RequireSound(const SeasonState& season);
+
 // A new meeting with the built-in settings and the season's script loaded. Throws
 // std::runtime_error when the script no longer loads.
 MeetingState LoadedCompetition(const SeasonState& season);

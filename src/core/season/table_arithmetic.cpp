@@ -7,10 +7,12 @@
 #include <tuple>
 #include <utility>
 
+#include "season/season_meeting.h"
+
 namespace tarvolo::season {
 
 TableShape::TableShape(const SeasonState& season)
-    : teams(static_cast<int>(season.setup.teams.size())),
+    : teams((RequireSound(season), static_cast<int>(season.setup.teams.size()))),
       winPoints(season.setup.winPoints),
       drawPoints(season.setup.drawPoints),
       lossPoints(season.setup.lossPoints),

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <set>
 #include <utility>
@@ -29,6 +30,7 @@ TEST(SeasonFixtures, EveryPairMeetsOnceARoundWithHomeAndAwayAlternating) {
 
     std::map<std::pair<int, int>, std::vector<int>> homeOf;  // pair -> home team, round by round
     std::map<std::string, std::set<int>> playing;            // match day -> teams
+    std::map<std::pair<int, int>, int> homeLess;             // (round, team) -> away - home
     for (size_t i = 0; i < fixtures.size(); ++i) {
       const Fixture& f = fixtures[i];
       EXPECT_EQ(f.number, static_cast<int>(i) + 1);
@@ -41,12 +43,16 @@ TEST(SeasonFixtures, EveryPairMeetsOnceARoundWithHomeAndAwayAlternating) {
       std::vector<int>& homes = homeOf[{std::min(f.home, f.away), std::max(f.home, f.away)}];
       EXPECT_EQ(static_cast<int>(homes.size()) + 1, f.round) << "once a round, rounds in order";
       homes.push_back(f.home);
+      --homeLess[{f.round, f.home}];
+      ++homeLess[{f.round, f.away}];
       EXPECT_TRUE(playing[f.date].insert(f.home).second) << "twice on " << f.date;
       EXPECT_TRUE(playing[f.date].insert(f.away).second) << "twice on " << f.date;
     }
     EXPECT_EQ(homeOf.size(), static_cast<size_t>(c.teams * (c.teams - 1) / 2));
     for (const auto& [pair, homes] : homeOf)
       for (size_t r = 1; r < homes.size(); ++r) EXPECT_NE(homes[r], homes[r - 1]);
+    // Within a round each team is at home about as often as away.
+    for (const auto& [roundTeam, more] : homeLess) EXPECT_LE(std::abs(more), 1);
 
     // Match days: an even number of teams all ride each one; an odd number rest one by one.
     const int perRound = c.teams % 2 == 0 ? c.teams - 1 : c.teams;
@@ -79,11 +85,13 @@ TEST(SeasonFixtures, MatchDaysAreAWeekApartFromTheStartDate) {
   }
 }
 
-TEST(SeasonFixtures, NoFixturesWithoutTwoTeamsARoundAndADate) {
+TEST(SeasonFixtures, NoFixturesForASeasonThatCannotBe) {
   EXPECT_TRUE(MakeFixtures(1, 2, "01/04/2027").empty());
   EXPECT_TRUE(MakeFixtures(4, 0, "01/04/2027").empty());
   EXPECT_TRUE(MakeFixtures(4, 2, "").empty());
   EXPECT_TRUE(MakeFixtures(4, 2, "01/12/9999").empty());
+  EXPECT_TRUE(MakeFixtures(182, 2, "01/04/2027").empty());  // 32942 fixtures
+  EXPECT_EQ(MakeFixtures(182, 1, "01/04/2027").size(), 16471u);
 }
 
 }  // namespace

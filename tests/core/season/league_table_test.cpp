@@ -12,6 +12,7 @@ namespace {
 SeasonState HandMade(bool aggregateBonus, int win = 3, int draw = 1, int loss = 0) {
   SeasonState s;
   s.setup.teams = {"DELTA", "ALPHA", "CHARLIE", "BRAVO"};
+  for (const std::string& name : s.setup.teams) s.squads.push_back({name, {}, {}});
   s.setup.aggregateBonus = aggregateBonus;
   s.setup.winPoints = win;
   s.setup.drawPoints = draw;

@@ -4,6 +4,7 @@
 #include <atomic>
 
 #include "core/season/season_fixture.h"
+#include "core/support/heap_counter.h"
 #include "results/prediction.h"
 #include "season/season.h"
 
@@ -85,6 +86,20 @@ TEST(SeasonPrediction, AFinishedSeasonIsCertainAndACancelStopsTheRuns) {
   const SeasonPrediction stopped = PredictSeason(test::LeagueSeason(3), {1000, 2, 1}, &cancel);
   EXPECT_TRUE(stopped.cancelled);
   EXPECT_LT(stopped.runs, 1000);
+}
+
+// The memory of a prediction does not grow with its runs: a run allocates nothing once its
+// worker has raced every fixture once.
+TEST(SeasonPrediction, MoreRunsAllocateNothingMore) {
+  if (!test::HeapIsCounted()) GTEST_SKIP() << "allocations are not counted under the sanitizer";
+  const SeasonState s = test::Played(test::LeagueSeason(6), 4);
+  auto allocationsFor = [&](int64_t runs) {
+    const long before = test::HeapAllocations();
+    EXPECT_EQ(PredictSeason(s, {runs, 1, 5}).runs, runs);
+    return test::HeapAllocations() - before;
+  };
+  const long few = allocationsFor(64), many = allocationsFor(640);
+  EXPECT_EQ(many, few) << "64 runs " << few << " allocations, 640 runs " << many;
 }
 
 }  // namespace

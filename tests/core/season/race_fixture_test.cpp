@@ -83,7 +83,9 @@ TEST(SeasonRacing, ANewSeasonIsRefusedWithAReason) {
            Case{"no rounds", [](SeasonSetup& s) { s.rounds = 0; }, "League.cfg", "round"},
            Case{"no start date", [](SeasonSetup& s) { s.startDate = ""; }, "League.cfg", "date"},
            Case{"negative points", [](SeasonSetup& s) { s.lossPoints = -1; }, "League.cfg",
-                "below 0"},
+                "league points are from 0"},
+           Case{"too many fixtures", [](SeasonSetup& s) { s.rounds = 5462; }, "League.cfg",
+                "at most 32767 fixtures"},
            Case{"an individual meeting", [](SeasonSetup&) {}, "Individual.cfg", "two teams"},
            Case{"a meeting of four teams", [](SeasonSetup&) {}, "FourTeam.cfg", "two teams"},
        }) {

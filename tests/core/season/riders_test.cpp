@@ -15,12 +15,15 @@ struct Ride {
   int rides, points, bonus, won = 0;
 };
 
-// The season with one raced meeting per ride line for Bram Kilbride of ASHCOMBE ARROWS.
+// The season with ASHCOMBE ARROWS' first meetings raced, one a ride line for Bram Kilbride.
 SeasonState WithRides(SeasonState s, const std::vector<Ride>& lines) {
-  int fixture = 0;
-  for (const Ride& ride : lines) {
+  std::vector<int> ashcombe;
+  for (const Fixture& f : s.fixtures)
+    if (f.home == kAshcombe || f.away == kAshcombe) ashcombe.push_back(f.number);
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const Ride& ride = lines[i];
     RacedFixture r;
-    r.fixture = ++fixture;
+    r.fixture = ashcombe.at(i);
     r.riders.push_back(
         {kAshcombe, 1, "Bram Kilbride", ride.rides, ride.points, ride.bonus, ride.won});
     s.raced.push_back(r);
@@ -80,7 +83,8 @@ TEST(SeasonRiders, FullAndPaidMaximums) {
        }) {
     SCOPED_TRACE(std::to_string(c.ride.rides) + " rides, " + std::to_string(c.ride.points) + "+" +
                  std::to_string(c.ride.bonus));
-    const RiderSeason& bram = Bram(RiderSeasons(WithRides(league, {c.ride, c.ride})));
+    const std::vector<RiderSeason> riders = RiderSeasons(WithRides(league, {c.ride, c.ride}));
+    const RiderSeason& bram = Bram(riders);
     EXPECT_EQ(bram.fullMaximums, 2 * c.full);
     EXPECT_EQ(bram.paidMaximums, 2 * c.paid);
   }
@@ -90,7 +94,7 @@ TEST(SeasonRiders, TheNextMeetingAndTheWrittenTeamDatabaseTakeTheSeasonAverages)
   // Bram Kilbride is past the minimum of rides, Oskar Mallory is not.
   SeasonState s = WithRides(test::LeagueSeason(4), {{6, 12, 2}});
   s.raced[0].riders.push_back({kAshcombe, 2, "Oskar Mallory", 5, 15, 0, 5});
-  const Fixture& next = s.fixtures[0];
+  const Fixture& next = s.fixtures[4];
   ASSERT_EQ(next.home, kAshcombe);
   const MeetingState meeting = PrepareFixture(s, next.number);
   EXPECT_EQ(meeting.GroupTitle[1], "ASHCOMBE ARROWS");  // the home team is team 1
