@@ -21,6 +21,15 @@ const char kUsage[] =
     "  tarvolo-cli predict SCRIPT.cfg --programme FILE [--teams FILE.tdb] [--runs N] [--threads "
     "T]\n"
     "                  [--seed N] [--json]\n"
+    "  tarvolo-cli season new SEASON.tsn --script League.cfg --team NAME --team NAME ...\n"
+    "                  [--teams FILE.tdb] [--rounds N] [--start DD/MM/YYYY] [--points W,D,L]\n"
+    "                  [--aggregate-bonus] [--min-rides N] [--title TEXT] [--seed N]\n"
+    "  tarvolo-cli season play SEASON.tsn [--fixtures N | --all]\n"
+    "  tarvolo-cli season table|fixtures|riders SEASON.tsn [--format text|json|csv|html]\n"
+    "  tarvolo-cli season meeting SEASON.tsn FIXTURE [--format text|json|csv|html]\n"
+    "  tarvolo-cli season predict SEASON.tsn [--runs N] [--threads T] [--seed N]\n"
+    "                  [--format text|json]\n"
+    "  tarvolo-cli season averages SEASON.tsn --teams OUT.tdb\n"
     "  tarvolo-cli bench\n";
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "cli/predict_command.h"
 #include "cli/report_command.h"
 #include "cli/run_command.h"
+#include "cli/season_command.h"
 
 namespace tarvolo::cli {
 
@@ -18,6 +19,7 @@ std::map<std::string, CommandFn> RegisteredCommands() {
   commands["report"] = ReportCommand;
   commands["predict"] = PredictCommand;
   commands["bench"] = BenchCommand;
+  commands["season"] = SeasonCommand;
   return commands;
 }
 

@@ -154,6 +154,7 @@ void LoadSetup(SqliteDatabase& db, SeasonState& season) {
   setup.lossPoints = Small(row.Integer(8));
   setup.aggregateBonus = row.Integer(9) != 0;
   setup.minRides = Small(row.Integer(10));
+  Require(setup.rounds >= 1 && setup.minRides >= 0, "its rounds or rides are out of range");
   setup.homeAdvantage = row.Integer(11) != 0;
   const std::string seed = row.Text(12);
   const auto [end, ec] = std::from_chars(seed.data(), seed.data() + seed.size(), setup.seed);
@@ -184,16 +185,8 @@ void LoadTeams(SqliteDatabase& db, SeasonState& season) {
 void LoadFixtures(SqliteDatabase& db, SeasonState& season) {
   SqliteStatement rows(db, "SELECT number, date, round, home, away FROM fixture ORDER BY number");
   while (rows.Step()) {
-    season::Fixture f;
-    f.number = Small(rows.Integer(0));
-    Require(f.number == static_cast<int>(season.fixtures.size()) + 1,
-            "its fixtures are not numbered in order");
-    f.date = rows.Text(1);
-    f.round = Small(rows.Integer(2));
-    f.home = TeamIndex(rows.Integer(3), season);
-    f.away = TeamIndex(rows.Integer(4), season);
-    Require(f.home != f.away, "a fixture has a team against itself");
-    season.fixtures.push_back(std::move(f));
+    season.fixtures.push_back({Small(rows.Integer(0)), rows.Text(1), Small(rows.Integer(3)),
+                               Small(rows.Integer(4)), Small(rows.Integer(2))});
   }
 }
 
@@ -207,39 +200,31 @@ void LoadRaced(SqliteDatabase& db, SeasonState& season) {
   while (results.Step()) {
     RacedFixture raced;
     raced.fixture = Small(results.Integer(0));
-    Require(raced.fixture >= 1 && raced.fixture <= static_cast<int>(season.fixtures.size()),
-            "a result is for a fixture it does not have");
     raced.homeScore = Small(results.Integer(1));
     raced.awayScore = Small(results.Integer(2));
     raced.meetingFile = results.Text(3);
     raced.report = results.Text(4);
     lines.Bind(1, int64_t{raced.fixture});
     while (lines.Step()) {
-      season::RiderLine r;
-      r.team = TeamIndex(lines.Integer(0), season);
-      r.slot = Small(lines.Integer(1));
-      Require(r.slot >= 1 && r.slot <= 40, "a rider's slot is out of range");
-      r.name = lines.Text(2);
-      r.rides = Small(lines.Integer(3));
-      r.points = Small(lines.Integer(4));
-      r.bonus = Small(lines.Integer(5));
-      r.ridesWon = Small(lines.Integer(6));
-      Require(
-          r.rides >= 0 && r.points >= 0 && r.bonus >= 0 && r.ridesWon >= 0 && r.ridesWon <= r.rides,
-          "a rider's line has impossible figures");
-      raced.riders.push_back(std::move(r));
+      raced.riders.push_back({Small(lines.Integer(0)), Small(lines.Integer(1)), lines.Text(2),
+                              Small(lines.Integer(3)), Small(lines.Integer(4)),
+                              Small(lines.Integer(5)), Small(lines.Integer(6))});
     }
     lines.Reset();
     season.raced.push_back(std::move(raced));
   }
 }
 
+// The season as the file holds it; the season rules then say whether it hangs together (teams
+// of its fixtures and riders' lines, each fixture raced once, counts that can be).
 SeasonState LoadSeason(SqliteDatabase& db) {
   SeasonState season;
   LoadSetup(db, season);
   LoadTeams(db, season);
   LoadFixtures(db, season);
   LoadRaced(db, season);
+  if (const std::string fault = season::SeasonFault(season); !fault.empty())
+    throw DamagedSeason(fault);
   return season;
 }
 
@@ -251,6 +236,13 @@ SeasonFileProblem CheckLayout(SqliteDatabase& db) {
   const int64_t version = db.QueryInteger("PRAGMA user_version");
   if (version > SeasonSchemaVersion()) return SeasonFileProblem::NewerLayout;
   if (version < 1) return SeasonFileProblem::Damaged;
+  // The whole file read once: a page damaged anywhere refuses the season now, whatever the
+  // command, rather than half-way through racing it.
+  {
+    SqliteStatement check(db, "PRAGMA quick_check(1)");
+    if (!check.Step() || check.Text(0) != "ok")
+      throw SqliteError(SQLITE_CORRUPT, sqlite3_errstr(SQLITE_CORRUPT));
+  }
   if (version < SeasonSchemaVersion())
     ApplySchemaSteps(db, SeasonSchemaSteps(), static_cast<int>(version));
   return SeasonFileProblem::None;

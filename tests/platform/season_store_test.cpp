@@ -69,14 +69,18 @@ TEST_F(SeasonStoreTest, ASeasonMadeAndRacedOpensAsTheSameSeason) {
   EXPECT_EQ(FolderFiles(), QStringList{"spring.tsn"});
 }
 
-TEST_F(SeasonStoreTest, AFixtureThatIsNoUnracedFixtureOfTheSeasonIsRefusedUnwritten) {
+TEST_F(SeasonStoreTest, AFixtureThatCannotBeKeptWholeIsRefusedUnwritten) {
   const season::SeasonState season = SmallSeason();
   SeasonStore::Opened made = SeasonStore::Create(Path(), season);
   ASSERT_NE(made.store, nullptr) << made.message;
   made.store->Record(RacedFixture(season, 3));
   season::RacedFixture beyond = RacedFixture(season, 6);
   beyond.fixture = 7;
-  for (const season::RacedFixture& wrong : {RacedFixture(season, 3), beyond}) {
+  // The last rider's line names a team the season does not have: the result row and the lines
+  // before it, already written in the transaction, go with it.
+  season::RacedFixture foreignTeam = RacedFixture(season, 4);
+  foreignTeam.riders.back().team = 9;
+  for (const season::RacedFixture& wrong : {RacedFixture(season, 3), beyond, foreignTeam}) {
     EXPECT_THROW(made.store->Record(wrong), std::runtime_error);
   }
   EXPECT_EQ(made.store->Season().raced.size(), 1u);
@@ -188,6 +192,26 @@ TEST_F(SeasonStoreTest, FilesThatAreNoSeasonOfThisVersionAreRefusedUntouched) {
   WriteForeignDatabase(Path("other.tsn"),
                        "CREATE TABLE notes (text TEXT); INSERT INTO notes VALUES ('x')");
   WriteForeignDatabase(Path("unmarked.tsn"), "PRAGMA user_version = 1; CREATE TABLE t (x)");
+  // A season that lost one page to the disk (all zeros): the index of its team names, a page
+  // that reading the season does not need.
+  {
+    SeasonStore::Opened made = SeasonStore::Create(Path("lostpage.tsn"), SmallSeason());
+    ASSERT_NE(made.store, nullptr);
+    made.store->Record(RacedFixture(made.store->Season(), 1));
+  }
+  int64_t lostPage = 0;
+  {
+    SqliteDatabase db(Path("lostpage.tsn"), SqliteDatabase::Mode::ReadWrite);
+    lostPage = db.QueryInteger(
+        "SELECT rootpage FROM sqlite_master WHERE name = 'sqlite_autoindex_team_1'");
+    ASSERT_GT(lostPage, 1);
+  }
+  {
+    QFile file(QString::fromStdString(Path("lostpage.tsn")));
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.seek((lostPage - 1) * 4096));
+    file.write(QByteArray(4096, '\0'));
+  }
   WriteForeignDatabase(Path("noversion.tsn"),
                        ("PRAGMA application_id = " + std::to_string(kSeasonApplicationId)).c_str());
   for (const auto& [name, bytes] :
@@ -209,6 +233,7 @@ TEST_F(SeasonStoreTest, FilesThatAreNoSeasonOfThisVersionAreRefusedUntouched) {
       {"other.tsn", SeasonFileProblem::NotASeason, "not a season file"},
       {"unmarked.tsn", SeasonFileProblem::NotASeason, "not a season file"},
       {"noversion.tsn", SeasonFileProblem::Damaged, "damaged"},
+      {"lostpage.tsn", SeasonFileProblem::Damaged, "damaged"},
       {"newer.tsn", SeasonFileProblem::NewerLayout, "newer version"},
   };
   const QStringList files = FolderFiles();
@@ -238,6 +263,8 @@ TEST_F(SeasonStoreTest, ASeasonWhoseRowsDoNotHangTogetherIsDamaged) {
       {"DELETE FROM team WHERE team = 1"},
       {"UPDATE squad_rider SET slot = 9 WHERE team = 0 AND slot = 7"},
       {"UPDATE rider_line SET slot = 41 WHERE line = 1"},
+      {"UPDATE rider_line SET team = 2 WHERE line = 1"},
+      {"UPDATE season SET rounds = 0"},
       {"DELETE FROM season"},
   };
   for (const auto& c : cases) {

@@ -32,10 +32,10 @@ inline season::SeasonState SmallSeason() {
     s.squads.push_back(squad);
   }
   const int pairs[][2] = {{0, 1}, {2, 0}, {1, 2}, {1, 0}, {0, 2}, {2, 1}};
-  for (int i = 0; i < 6; ++i) {
-    s.fixtures.push_back(
-        {i + 1, "0" + std::to_string(i + 1) + "/05/2026", pairs[i][0], pairs[i][1], i < 3 ? 1 : 2});
-  }
+  const char* dates[] = {"01/05/2026", "08/05/2026", "15/05/2026",
+                         "22/05/2026", "29/05/2026", "05/06/2026"};
+  for (int i = 0; i < 6; ++i)
+    s.fixtures.push_back({i + 1, dates[i], pairs[i][0], pairs[i][1], i < 3 ? 1 : 2});
   return s;
 }
 

@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// What the season subcommands share: each subcommand's entry, opening the season file with the
+// command line's exit statuses, and the whole-number options.
+
+#include <cstdint>
+#include <iosfwd>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/meeting_runner.h"
+#include "platform/season_store.h"
+
+namespace tarvolo::cli {
+
+using SeasonArgs = std::vector<std::string>;
+
+int SeasonNew(const SeasonArgs& args, std::ostream& out, std::ostream& err);
+int SeasonPlay(const SeasonArgs& args, std::ostream& out, std::ostream& err);
+int SeasonTable(const SeasonArgs& args, std::ostream& out, std::ostream& err);
+int SeasonFixtures(const SeasonArgs& args, std::ostream& out, std::ostream& err);
+int SeasonRiders(const SeasonArgs& args, std::ostream& out, std::ostream& err);
+int SeasonMeeting(const SeasonArgs& args, std::ostream& out, std::ostream& err);
+int SeasonPredict(const SeasonArgs& args, std::ostream& out, std::ostream& err);
+int SeasonAverages(const SeasonArgs& args, std::ostream& out, std::ostream& err);
+
+// The usage lines of one subcommand ("new", "play" ...).
+const char* SeasonUsage(const std::string& subcommand);
+
+// The season file opened for access; nothing (the message on err, `status` set to the exit
+// status: a file that is missing or no season of this version is bad input, one that is in use
+// or that the disk refuses is a failure) when it is refused.
+std::unique_ptr<platform::SeasonStore> OpenSeason(const std::string& path,
+                                                  platform::SeasonStore::Access access,
+                                                  std::ostream& err, const char* command,
+                                                  int& status);
+
+// The exit status of a season file refused for `problem`.
+int SeasonExitStatus(platform::SeasonFileProblem problem);
+
+// --name N within first..last, or fallback when not given; nothing (and a message) otherwise.
+std::optional<int64_t> WholeNumberOption(const CommandArgs& args, const char* name, int64_t first,
+                                         int64_t last, int64_t fallback, std::ostream& err,
+                                         const char* command);
+
+// A whole number first..last, the whole text; nothing when it is not one.
+std::optional<int64_t> ReadWholeNumber(const std::string& text, int64_t first, int64_t last);
+
+}  // namespace tarvolo::cli

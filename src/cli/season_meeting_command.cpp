@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// tarvolo-cli season meeting: one raced fixture's meeting as it was kept: its results report, or
+// the finished meeting in run's other formats, written by the same functions run uses.
+
+#include <ostream>
+
+#include "cli/cli.h"
+#include "cli/report_command.h"
+#include "cli/season_commands.h"
+#include "files/meeting_file.h"
+#include "season/season.h"
+
+namespace tarvolo::cli {
+namespace {
+
+constexpr const char* kCommand = "season meeting";
+
+}  // namespace
+
+int SeasonMeeting(const SeasonArgs& args, std::ostream& out, std::ostream& err) {
+  const std::optional<CommandArgs> parsed = ParseCommandArgs(args, {"format"}, {}, err, kCommand);
+  if (!parsed) return kExitUsage;
+  if (parsed->positional.size() != 2) {
+    err << "usage:\n" << SeasonUsage("meeting");
+    return kExitUsage;
+  }
+  const FormatFn write = FindFormat(OptionValue(*parsed, "format"), err, kCommand);
+  if (write == nullptr) return kExitUsage;
+  int status = kExitOk;
+  const std::unique_ptr<platform::SeasonStore> store =
+      OpenSeason(parsed->positional[0], platform::SeasonStore::Access::Read, err, kCommand, status);
+  if (store == nullptr) return status;
+  const season::SeasonState& s = store->Season();
+
+  const int64_t fixtures = static_cast<int64_t>(s.fixtures.size());
+  const std::optional<int64_t> number = ReadWholeNumber(parsed->positional[1], 1, fixtures);
+  if (!number) {
+    err << "tarvolo-cli " << kCommand << ": the season has fixtures 1 to " << fixtures << ", not \""
+        << parsed->positional[1] << "\"\n";
+    return kExitUsage;
+  }
+  const season::RacedFixture* raced = nullptr;
+  for (const season::RacedFixture& r : s.raced)
+    if (r.fixture == *number) raced = &r;
+  if (raced == nullptr) {
+    err << "tarvolo-cli " << kCommand << ": fixture " << *number << " is not raced yet\n";
+    return kExitUsage;
+  }
+  // The report as it was made when the fixture was raced, the same wherever it is printed.
+  const std::string format = OptionValue(*parsed, "format");
+  if (format.empty() || format == "text") {
+    out << raced->report;
+    return kExitOk;
+  }
+  MeetingState meeting = CommandLineSettings();
+  if (const FileOutcome read = ParseMeeting(raced->meetingFile, meeting); !read) {
+    err << "tarvolo-cli " << kCommand << ": " << store->Path() << ": the meeting of fixture "
+        << *number << " cannot be read: " << read.reason << "\n";
+    return kExitFailure;
+  }
+  out << write(meeting);
+  return kExitOk;
+}
+
+}  // namespace tarvolo::cli

@@ -1,0 +1,138 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// tarvolo-cli season new: a season file made from a two-team competition script and teams of a
+// team database, none of its fixtures raced.
+
+#include <QDir>
+#include <ostream>
+
+#include "cli/cli.h"
+#include "cli/season_commands.h"
+#include "files/atomic_write.h"
+#include "platform/locale.h"
+#include "platform/program_folder.h"
+#include "season/season.h"
+#include "teams/programme_entry_date.h"
+
+namespace tarvolo::cli {
+namespace {
+
+constexpr const char* kCommand = "season new";
+
+// Takes every "--name VALUE" (and "--name=VALUE") out of args: the option may be given many
+// times, which the shared option reader does not keep. Nothing (and a message) when the last
+// one lacks its value.
+std::optional<std::vector<std::string>> TakeRepeated(std::vector<std::string>& args,
+                                                     const std::string& name, std::ostream& err) {
+  const std::string option = "--" + name;
+  std::vector<std::string> values, rest;
+  for (size_t i = 0; i < args.size(); ++i) {
+    if (args[i].rfind(option + "=", 0) == 0) {
+      values.push_back(args[i].substr(option.size() + 1));
+    } else if (args[i] != option) {
+      rest.push_back(args[i]);
+    } else if (i + 1 < args.size()) {
+      values.push_back(args[++i]);
+    } else {
+      err << "tarvolo-cli " << kCommand << ": " << option << " needs a value\n";
+      return std::nullopt;
+    }
+  }
+  args = std::move(rest);
+  return values;
+}
+
+// --points W,D,L: the league points of a win, a draw and a loss.
+bool ReadPoints(const std::string& text, season::SeasonSetup& setup) {
+  int* points[] = {&setup.winPoints, &setup.drawPoints, &setup.lossPoints};
+  size_t start = 0;
+  for (int i = 0; i < 3; ++i) {
+    const size_t comma = i < 2 ? text.find(',', start) : text.size();
+    if (comma == std::string::npos) return false;
+    const std::optional<int64_t> value = ReadWholeNumber(text.substr(start, comma - start), 0, 99);
+    if (!value) return false;
+    *points[i] = static_cast<int>(*value);
+    start = comma + 1;
+  }
+  return true;
+}
+
+// Reads a file the season is made from; false (and the reason) when it cannot be read.
+bool ReadInput(const std::string& path, std::string& bytes, std::ostream& err) {
+  if (const FileOutcome read = ReadWholeFile(path, bytes); !read) {
+    err << "tarvolo-cli " << kCommand << ": " << read.reason << "\n";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int SeasonNew(const SeasonArgs& given, std::ostream& out, std::ostream& err) {
+  SeasonArgs args = given;
+  const std::optional<std::vector<std::string>> teams = TakeRepeated(args, "team", err);
+  if (!teams) return kExitUsage;
+  const std::optional<CommandArgs> parsed = ParseCommandArgs(
+      args, {"script", "teams", "rounds", "start", "points", "min-rides", "title", "seed"},
+      {"aggregate-bonus"}, err, kCommand);
+  if (!parsed) return kExitUsage;
+  if (parsed->positional.size() != 1 || !HasOption(*parsed, "script")) {
+    err << "usage:\n" << SeasonUsage("new");
+    return kExitUsage;
+  }
+
+  season::SeasonSetup setup;
+  setup.script = OptionValue(*parsed, "script");
+  setup.teams = *teams;
+  const std::optional<int64_t> rounds =
+      WholeNumberOption(*parsed, "rounds", 1, 20, setup.rounds, err, kCommand);
+  const std::optional<int64_t> minRides =
+      WholeNumberOption(*parsed, "min-rides", 0, 999, setup.minRides, err, kCommand);
+  const std::optional<uint64_t> seed = SeedOption(*parsed, err, kCommand);
+  if (!rounds || !minRides || !seed) return kExitUsage;
+  setup.rounds = static_cast<int>(*rounds);
+  setup.minRides = static_cast<int>(*minRides);
+  setup.seed = *seed;
+  if (HasOption(*parsed, "points") && !ReadPoints(OptionValue(*parsed, "points"), setup)) {
+    err << "tarvolo-cli " << kCommand
+        << ": --points takes the points of a win, a draw and a loss, such as 2,1,0\n";
+    return kExitUsage;
+  }
+  setup.aggregateBonus = HasOption(*parsed, "aggregate-bonus");
+  setup.startDate =
+      HasOption(*parsed, "start") ? OptionValue(*parsed, "start") : DateText(platform::Today());
+  setup.title = OptionValue(*parsed, "title");
+
+  // The script and the team database as run finds them: as named, else in the program folder.
+  const std::string scriptPath = FindProgramFile(setup.script, "Scripts");
+  std::string teamPath;
+  if (HasOption(*parsed, "teams")) {
+    setup.teamFile = OptionValue(*parsed, "teams");
+    teamPath = FindProgramFile(setup.teamFile, "Teams");
+  } else {
+    setup.teamFile = CommandLineSettings().TeamFile;
+    teamPath = TeamFilePath(QDir(platform::ProgramFolder()).filePath("Teams").toStdString(),
+                            setup.teamFile);
+  }
+  std::string scriptBytes, teamBytes;
+  if (!ReadInput(scriptPath, scriptBytes, err) || !ReadInput(teamPath, teamBytes, err))
+    return kExitUsage;
+
+  const season::NewSeasonResult made = season::NewSeason(setup, scriptBytes, teamBytes);
+  if (!made.season) {
+    err << "tarvolo-cli " << kCommand << ": " << made.message << "\n";
+    return kExitUsage;
+  }
+  const std::string& path = parsed->positional[0];
+  const platform::SeasonStore::Opened stored = platform::SeasonStore::Create(path, *made.season);
+  if (stored.store == nullptr) {
+    err << "tarvolo-cli " << kCommand << ": " << stored.message << "\n";
+    return SeasonExitStatus(stored.problem);
+  }
+  const season::SeasonState& s = stored.store->Season();
+  out << path << ": " << s.setup.teams.size() << " teams, " << s.fixtures.size()
+      << " fixtures from " << s.fixtures.front().date << " to " << s.fixtures.back().date
+      << ", seed " << s.setup.seed << "\n";
+  return kExitOk;
+}
+
+}  // namespace tarvolo::cli

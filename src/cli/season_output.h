@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The season commands' lists (league table, fixtures, riders) as one shape of data, written in
+// any of the command line's formats: text in fixed-pitch columns, CSV with a header row, a
+// simple HTML table, or JSON with "format" and "version" beside the list.
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tarvolo::cli {
+
+enum class ListFormat { Text, Json, Csv, Html };
+
+// The format named by --format (text when empty) among `allowed`; an unknown or unoffered one
+// is refused with a message naming the command.
+std::optional<ListFormat> FindListFormat(const std::string& name,
+                                         const std::vector<ListFormat>& allowed, std::ostream& err,
+                                         const char* command);
+inline const std::vector<ListFormat> kEveryListFormat = {ListFormat::Text, ListFormat::Json,
+                                                         ListFormat::Csv, ListFormat::Html};
+
+// One value of a list: text, a whole number, a number with two decimals, a share of 1 (shown
+// as a percentage), or nothing yet.
+struct ListCell {
+  enum class Kind { Text, Whole, TwoDecimals, Share, Nothing };
+  Kind kind = Kind::Nothing;
+  std::string text;
+  double number = 0;
+
+  static ListCell Text(std::string value) { return {Kind::Text, std::move(value), 0}; }
+  static ListCell Whole(long long value) { return {Kind::Whole, {}, static_cast<double>(value)}; }
+  static ListCell TwoDecimals(double value) { return {Kind::TwoDecimals, {}, value}; }
+  static ListCell Share(double value) { return {Kind::Share, {}, value}; }
+  static ListCell Nothing() { return {}; }
+};
+
+struct ListColumn {
+  const char* heading;  // text, CSV and HTML
+  const char* key;      // JSON
+};
+
+struct SeasonList {
+  std::string format;  // the JSON "format" value, e.g. "tarvolo-season-table"
+  std::string title;   // the season's title, above the text and HTML lists
+  std::string name;    // the JSON list's name ("table", "fixtures", "riders")
+  std::vector<ListColumn> columns;
+  std::vector<std::vector<ListCell>> rows;  // one cell per column
+};
+
+// The JSON layout's version of every season output.
+inline constexpr int kSeasonOutputVersion = 1;
+
+std::string WriteSeasonList(const SeasonList& list, ListFormat format);
+
+}  // namespace tarvolo::cli

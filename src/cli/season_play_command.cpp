@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// tarvolo-cli season play: races the next fixtures not yet raced, in number order, and keeps
+// each in the season file as soon as it is raced (an interrupted run loses only the fixture it
+// was racing).
+
+#include <ostream>
+
+#include "cli/cli.h"
+#include "cli/season_commands.h"
+#include "season/season.h"
+
+namespace tarvolo::cli {
+namespace {
+
+constexpr const char* kCommand = "season play";
+
+// "Fixture 3  12/04/2026  ASHCOMBE ARROWS 48 - 42 BRANTWICK BADGERS"
+std::string ResultLine(const season::SeasonState& s, const season::RacedFixture& raced) {
+  const season::Fixture& f = s.fixtures.at(raced.fixture - 1);
+  return "Fixture " + std::to_string(f.number) + "  " + f.date + "  " + s.setup.teams.at(f.home) +
+         " " + std::to_string(raced.homeScore) + " - " + std::to_string(raced.awayScore) + " " +
+         s.setup.teams.at(f.away) + "\n";
+}
+
+}  // namespace
+
+int SeasonPlay(const SeasonArgs& args, std::ostream& out, std::ostream& err) {
+  const std::optional<CommandArgs> parsed =
+      ParseCommandArgs(args, {"fixtures"}, {"all"}, err, kCommand);
+  if (!parsed) return kExitUsage;
+  if (parsed->positional.size() != 1 ||
+      (HasOption(*parsed, "all") && HasOption(*parsed, "fixtures"))) {
+    err << "usage:\n" << SeasonUsage("play");
+    return kExitUsage;
+  }
+  const std::optional<int64_t> count =
+      WholeNumberOption(*parsed, "fixtures", 1, 1'000'000, 1, err, kCommand);
+  if (!count) return kExitUsage;
+
+  int status = kExitOk;
+  const std::unique_ptr<platform::SeasonStore> store = OpenSeason(
+      parsed->positional[0], platform::SeasonStore::Access::Write, err, kCommand, status);
+  if (store == nullptr) return status;
+  const bool all = HasOption(*parsed, "all");
+  int64_t raced = 0;
+  for (; all || raced < *count; ++raced) {
+    const int next = season::NextFixture(store->Season());
+    if (next == 0) break;
+    const season::RacedFixture fixture = season::RaceFixture(store->Season(), next);
+    store->Record(fixture);
+    out << ResultLine(store->Season(), fixture) << std::flush;
+  }
+  if (raced == 0) out << "Every fixture of the season is raced.\n";
+  return kExitOk;
+}
+
+}  // namespace tarvolo::cli

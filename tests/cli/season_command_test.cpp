@@ -1,0 +1,385 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// tarvolo-cli season end to end with the shipped league sides: a season made, played, shown in
+// every list format, its meetings read back, predicted, and its averages written; the same seed
+// giving the same season; bad input and bad season files refused with the command line's exit
+// statuses.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "cli/run_cli.h"
+#include "platform/season_store.h"
+
+namespace tarvolo::test {
+namespace {
+
+const std::vector<std::string> kSides = {"ASHCOMBE ARROWS", "BRANTWICK BADGERS",
+                                         "CALDER VALE COMETS", "DUNMERE DRAGONS"};
+
+// season new PATH --script League.cfg with the four sides and the options given.
+CliRun NewSeason(const std::string& path, const std::vector<std::string>& more) {
+  std::vector<std::string> args = {"season", "new", path, "--script", "League.cfg"};
+  for (const std::string& side : kSides) args.insert(args.end(), {"--team", side});
+  args.insert(args.end(), more.begin(), more.end());
+  return RunCli(args);
+}
+
+CliRun Season(const std::vector<std::string>& args) {
+  std::vector<std::string> all = {"season"};
+  all.insert(all.end(), args.begin(), args.end());
+  return RunCli(all);
+}
+
+// A season of the four sides from the seed, every fixture raced.
+std::string PlayedSeason(const std::string& name, const std::string& seed) {
+  const std::string path = TempPath(name).string();
+  const CliRun made = NewSeason(path, {"--seed", seed, "--aggregate-bonus", "--title", "Test"});
+  EXPECT_EQ(made.exitCode, 0) << made.err;
+  const CliRun played = Season({"play", path, "--all"});
+  EXPECT_EQ(played.exitCode, 0) << played.err;
+  return path;
+}
+
+TEST(SeasonCommand, ASeasonOfTheShippedSidesIsMadePlayedAndItsTableAddsUp) {
+  const std::string path = TempPath("league.tsn").string();
+  const CliRun made = NewSeason(path, {"--seed", "11", "--aggregate-bonus", "--start", "04/04/2026",
+                                       "--title", "Spring League"});
+  ASSERT_EQ(made.exitCode, 0) << made.err;
+  EXPECT_EQ(made.out, path + ": 4 teams, 12 fixtures from 04/04/2026 to 09/05/2026, seed 11\n");
+
+  const CliRun two = Season({"play", path, "--fixtures", "2"});
+  ASSERT_EQ(two.exitCode, 0) << two.err;
+  EXPECT_EQ(two.out.rfind("Fixture 1  04/04/2026  ", 0), 0u) << two.out;
+  EXPECT_NE(two.out.find("\nFixture 2  "), std::string::npos) << two.out;
+  const CliRun rest = Season({"play", path, "--all"});
+  ASSERT_EQ(rest.exitCode, 0) << rest.err;
+  EXPECT_EQ(rest.out.rfind("Fixture 3  ", 0), 0u) << rest.out;
+  EXPECT_NE(rest.out.find("\nFixture 12  "), std::string::npos) << rest.out;
+  const CliRun none = Season({"play", path});
+  EXPECT_EQ(none.exitCode, 0) << none.err;
+  EXPECT_EQ(none.out, "Every fixture of the season is raced.\n");
+
+  // The table's arithmetic against the fixture list's results.
+  const CliRun table = Season({"table", path, "--format", "json"});
+  const CliRun fixtures = Season({"fixtures", path, "--format", "json"});
+  ASSERT_EQ(table.exitCode, 0) << table.err;
+  ASSERT_EQ(fixtures.exitCode, 0) << fixtures.err;
+  EXPECT_EQ(
+      Python("import json,sys\n"
+             "t, f = [json.loads(x) for x in sys.stdin.read().split('\\f')]\n"
+             "assert t['format'] == 'tarvolo-season-table' and t['version'] == 1, t\n"
+             "assert f['format'] == 'tarvolo-season-fixtures' and f['version'] == 1, f\n"
+             "rows, games = t['table'], f['fixtures']\n"
+             "assert [r['position'] for r in rows] == [1, 2, 3, 4]\n"
+             "assert len(games) == 12 and all(g['homeScore'] is not None for g in games)\n"
+             "assert sum(r['for'] for r in rows) == sum(r['against'] for r in rows)\n"
+             "bonus = {}\n"
+             "for g in games:\n"
+             "  for side, other in (('home', 'away'), ('away', 'home')):\n"
+             "    b = bonus.setdefault(g[side], [0, 0, 0, 0, 0])\n"
+             "    b[0] += g[side + 'Score']; b[1] += g[other + 'Score']\n"
+             "    d = g[side + 'Score'] - g[other + 'Score']\n"
+             "    b[2 if d > 0 else 3 if d == 0 else 4] += 1\n"
+             "pairs = {}\n"
+             "for g in games:\n"
+             "  key = tuple(sorted((g['home'], g['away'])))\n"
+             "  agg = pairs.setdefault(key, {key[0]: 0, key[1]: 0})\n"
+             "  agg[g['home']] += g['homeScore']; agg[g['away']] += g['awayScore']\n"
+             "won_bonus = {}\n"
+             "for agg in pairs.values():\n"
+             "  (a, x), (b, y) = agg.items()\n"
+             "  if x != y: won_bonus[a if x > y else b] = won_bonus.get(a if x > y else b, 0) + 1\n"
+             "for r in rows:\n"
+             "  b = bonus[r['team']]\n"
+             "  assert r['played'] == r['won'] + r['drawn'] + r['lost'] == 6, r\n"
+             "  assert (r['for'], r['against']) == (b[0], b[1]), (r, b)\n"
+             "  assert (r['won'], r['drawn'], r['lost']) == tuple(b[2:]), (r, b)\n"
+             "  assert r['bonus'] == won_bonus.get(r['team'], 0), r\n"
+             "  assert r['points'] == 2 * r['won'] + r['drawn'] + r['bonus'], r\n"
+             "keys = [(-r['points'], -(r['for'] - r['against']), -r['for'], r['team']) for r in "
+             "rows]\n"
+             "assert keys == sorted(keys), keys\n"
+             "print('ok')\n",
+             table.out + "\f" + fixtures.out),
+      "ok\n");
+}
+
+TEST(SeasonCommand, RidersCarryTheirCalculatedAveragesAndTheWrittenTeamDatabaseHoldsThem) {
+  const std::string path = PlayedSeason("riders.tsn", "5");
+  const CliRun riders = Season({"riders", path, "--format", "json"});
+  ASSERT_EQ(riders.exitCode, 0) << riders.err;
+  const std::string out = TempPath("averages.tdb").string();
+  const CliRun written = Season({"averages", path, "--teams", out});
+  ASSERT_EQ(written.exitCode, 0) << written.err;
+  // A rider with six rides or more rides his next meeting on his CMA (the script allows 2 to
+  // 12); the written database holds that average.
+  EXPECT_EQ(Python("import json,sys\n"
+                   "text = sys.stdin.read().split('\\f')\n"
+                   "p = json.loads(text[0])\n"
+                   "assert p['format'] == 'tarvolo-season-riders' and p['version'] == 1\n"
+                   "db = {}\n"
+                   "for line in text[1].splitlines():\n"
+                   "  f = line.split(',')\n"
+                   "  for i in range(2, len(f) - 1, 2): db[(f[0], f[i])] = float(f[i + 1])\n"
+                   "moved = 0\n"
+                   "for r in p['riders']:\n"
+                   "  if r['rides'] == 0: continue\n"
+                   "  assert r['cma'] == round(4 * (r['points'] + r['bonus']) / r['rides'], 2), r\n"
+                   "  assert r['fullMaximums'] + r['paidMaximums'] <= r['meetings'], r\n"
+                   "  if r['rides'] >= 6 and 2 <= r['cma'] <= 12:\n"
+                   "    moved += 1\n"
+                   "    assert abs(r['average'] - r['cma']) < 0.006, r\n"
+                   "  if (r['team'], r['name']) in db:\n"
+                   "    assert abs(db[(r['team'], r['name'])] - r['average']) < 0.006, (r, db)\n"
+                   "assert moved >= 20, moved\n"
+                   "assert {k[0] for k in db} == {r['team'] for r in p['riders']}, db\n"
+                   "print('ok')\n",
+                   riders.out + "\f" + ReadFile(out)),
+            "ok\n");
+  // The team database the season was made from is never written.
+  const std::string shipped = std::string(TARVOLO_BIN_DIR) + "/Teams/TeamInfo.tdb";
+  const std::string before = ReadFile(shipped);
+  const CliRun over = Season({"averages", path, "--teams", shipped});
+  EXPECT_EQ(over.exitCode, 2);
+  EXPECT_NE(over.err.find("never written"), std::string::npos) << over.err;
+  EXPECT_EQ(ReadFile(shipped), before);
+}
+
+TEST(SeasonCommand, TheSameSeedMakesTheSameSeason) {
+  const std::string first = PlayedSeason("first.tsn", "77");
+  const std::string again = PlayedSeason("again.tsn", "77");
+  const std::string other = PlayedSeason("other.tsn", "78");
+  for (const char* list : {"table", "fixtures", "riders"}) {
+    SCOPED_TRACE(list);
+    const CliRun a = Season({list, first}), b = Season({list, again}), c = Season({list, other});
+    ASSERT_EQ(a.exitCode, 0) << a.err;
+    EXPECT_EQ(a.out, b.out);
+    EXPECT_NE(a.out, c.out);
+  }
+  EXPECT_EQ(Season({"meeting", first, "7"}).out, Season({"meeting", again, "7"}).out);
+}
+
+TEST(SeasonCommand, ASeasonMadeWithoutASeedKeepsTheOneItWasGiven) {
+  const std::string path = TempPath("clock.tsn").string();
+  const CliRun made = NewSeason(path, {"--start", "01/05/2026"});
+  ASSERT_EQ(made.exitCode, 0) << made.err;
+  const size_t at = made.out.rfind("seed ");
+  ASSERT_NE(at, std::string::npos) << made.out;
+  const platform::SeasonStore::Opened kept =
+      platform::SeasonStore::Open(path, platform::SeasonStore::Access::Read);
+  ASSERT_NE(kept.store, nullptr) << kept.message;
+  EXPECT_EQ(made.out.substr(at + 5), std::to_string(kept.store->Season().setup.seed) + "\n");
+  // The seed is the season's from then on: a season made with it plays the same fixture.
+  const std::string again = TempPath("again.tsn").string();
+  ASSERT_EQ(NewSeason(again, {"--start", "01/05/2026", "--seed",
+                              std::to_string(kept.store->Season().setup.seed)})
+                .exitCode,
+            0);
+  EXPECT_EQ(Season({"play", path}).out, Season({"play", again}).out);
+}
+
+TEST(SeasonCommand, AFixturesMeetingIsTheMeetingStateRunPrints) {
+  const std::string path = TempPath("meeting.tsn").string();
+  ASSERT_EQ(NewSeason(path, {"--seed", "3"}).exitCode, 0);
+  ASSERT_EQ(Season({"play", path, "--fixtures", "3"}).exitCode, 0);
+  const CliRun fixtures = Season({"fixtures", path, "--format", "json"});
+  const CliRun meeting = Season({"meeting", path, "3", "--format", "json"});
+  ASSERT_EQ(meeting.exitCode, 0) << meeting.err;
+  EXPECT_EQ(
+      Python("import json,sys\n"
+             "f, m = [json.loads(x) for x in sys.stdin.read().split('\\f')]\n"
+             "g = f['fixtures'][2]\n"
+             "assert m['MtgState'] == 3 and m['MtgDate'] == g['date'], m['MtgDate']\n"
+             "assert m['GroupTitle'][1:3] == [g['home'], g['away']], m['GroupTitle']\n"
+             "assert m['TeamPoints'][1:3] == [g['homeScore'], g['awayScore']], m['TeamPoints']\n"
+             "assert f['fixtures'][3]['homeScore'] is None\n"
+             "print('ok')\n",
+             fixtures.out + "\f" + meeting.out),
+      "ok\n");
+  // The text is the report kept with the fixture.
+  const CliRun report = Season({"meeting", path, "3"});
+  ASSERT_EQ(report.exitCode, 0) << report.err;
+  EXPECT_TRUE(AllLinesEndCrLf(report.out));
+  const platform::SeasonStore::Opened kept =
+      platform::SeasonStore::Open(path, platform::SeasonStore::Access::Read);
+  ASSERT_NE(kept.store, nullptr) << kept.message;
+  EXPECT_EQ(report.out, kept.store->Season().raced.at(2).report);
+  EXPECT_NE(report.out.find(kSides[0]), std::string::npos) << report.out;
+  for (const char* format : {"csv", "html"})
+    EXPECT_EQ(Season({"meeting", path, "3", "--format", format}).exitCode, 0) << format;
+
+  const struct {
+    const char* fixture;
+    const char* says;
+  } wrong[] = {{"0", "fixtures 1 to 12"},
+               {"13", "fixtures 1 to 12"},
+               {"x", "fixtures 1 to 12"},
+               {"4", "not raced yet"}};
+  for (const auto& w : wrong) {
+    const CliRun run = Season({"meeting", path, w.fixture});
+    EXPECT_EQ(run.exitCode, 2) << w.fixture;
+    EXPECT_NE(run.err.find(w.says), std::string::npos) << run.err;
+  }
+}
+
+TEST(SeasonCommand, ListsComeInEveryFormat) {
+  const std::string path = TempPath("formats.tsn").string();
+  ASSERT_EQ(NewSeason(path, {"--seed", "9", "--title", "Formats"}).exitCode, 0);
+  ASSERT_EQ(Season({"play", path}).exitCode, 0);
+  const CliRun text = Season({"fixtures", path});
+  ASSERT_EQ(text.exitCode, 0) << text.err;
+  EXPECT_EQ(text.out.rfind("Formats\n\nNo  Date        Round  Home", 0), 0u) << text.out;
+  const CliRun csv = Season({"table", path, "--format", "csv"});
+  EXPECT_EQ(csv.out.rfind("Pos,Team,P,W,D,L,For,Agst,Diff,Bonus,Pts\r\n1,", 0), 0u) << csv.out;
+  EXPECT_EQ(std::count(csv.out.begin(), csv.out.end(), '\n'), 5);
+  // Averages with a decimal point in any locale (a decimal comma would be a quoted field).
+  const CliRun riders = Season({"riders", path, "--format", "csv"});
+  EXPECT_NE(riders.out.find(".00,0,0,"), std::string::npos) << riders.out;
+  EXPECT_EQ(riders.out.find('"'), std::string::npos) << riders.out;
+  const CliRun html = Season({"riders", path, "--format", "html"});
+  EXPECT_NE(html.out.find("<th>CMA</th>"), std::string::npos) << html.out;
+  EXPECT_NE(html.out.find("<td>ASHCOMBE ARROWS</td>"), std::string::npos);
+  const CliRun unknown = Season({"table", path, "--format", "xml"});
+  EXPECT_EQ(unknown.exitCode, 2);
+}
+
+TEST(SeasonCommand, PredictionsAreTheSameOnOneAndFourThreads) {
+  const std::string path = TempPath("predict.tsn").string();
+  ASSERT_EQ(NewSeason(path, {"--seed", "21"}).exitCode, 0);
+  ASSERT_EQ(Season({"play", path, "--fixtures", "6"}).exitCode, 0);
+  const CliRun one = Season(
+      {"predict", path, "--runs", "300", "--seed", "4", "--threads", "1", "--format", "json"});
+  const CliRun four = Season(
+      {"predict", path, "--runs", "300", "--seed", "4", "--threads", "4", "--format", "json"});
+  ASSERT_EQ(one.exitCode, 0) << one.err;
+  ASSERT_EQ(four.exitCode, 0) << four.err;
+  EXPECT_EQ(
+      Python("import json,sys\n"
+             "a, b = [json.loads(x) for x in sys.stdin.read().split('\\f')]\n"
+             "assert a['format'] == 'tarvolo-season-predict' and a['version'] == 1\n"
+             "assert (a['threads'], b['threads'], a['runs']) == (1, 4, 300), (a, b)\n"
+             "assert a['teams'] == b['teams']\n"
+             "assert len(a['teams']) == 4\n"
+             "for t in a['teams']:\n"
+             "  assert abs(sum(t['positions']) - 1) < 1e-9 and t['title'] == t['positions'][0]\n"
+             "  assert t['topFour'] == 1\n"
+             "print('ok')\n",
+             one.out + "\f" + four.out),
+      "ok\n");
+  const CliRun text = Season({"predict", path, "--runs", "50", "--seed", "4"});
+  ASSERT_EQ(text.exitCode, 0) << text.err;
+  EXPECT_NE(text.out.find("50 runs of the 6 fixtures not yet raced, seed 4"), std::string::npos)
+      << text.out;
+  EXPECT_EQ(Season({"predict", path, "--format", "csv"}).exitCode, 2);
+}
+
+TEST(SeasonCommand, ASeasonThatCannotBeMadeIsRefused) {
+  const std::string existing = WriteTemp("existing.tsn", "keep me\n");
+  const struct {
+    std::vector<std::string> args;
+    const char* says;
+  } cases[] = {
+      {{"--script", "League.cfg", "--team", "ASHCOMBE ARROWS", "--team", "NO SUCH TEAM"},
+       "NO SUCH TEAM"},
+      {{"--script", "League.cfg", "--team", "ASHCOMBE ARROWS"}, "two"},
+      {{"--script", "Individual.cfg", "--team", "ASHCOMBE ARROWS", "--team", "DUNMERE DRAGONS"},
+       "two"},
+      {{"--script", "FourTeam.cfg", "--team", "ASHCOMBE ARROWS", "--team", "DUNMERE DRAGONS"},
+       "two"},
+      {{"--script", "Nowhere.cfg", "--team", "ASHCOMBE ARROWS", "--team", "DUNMERE DRAGONS"},
+       "Nowhere.cfg"},
+      {{"--team", "ASHCOMBE ARROWS", "--team", "DUNMERE DRAGONS"}, "usage"},
+      {{"--script", "League.cfg", "--team", "ASHCOMBE ARROWS", "--team", "DUNMERE DRAGONS",
+        "--points", "3,1"},
+       "--points"},
+      {{"--script", "League.cfg", "--team", "ASHCOMBE ARROWS", "--team", "DUNMERE DRAGONS",
+        "--rounds", "0"},
+       "--rounds"},
+      {{"--script", "League.cfg", "--team", "ASHCOMBE ARROWS", "--team", "DUNMERE DRAGONS",
+        "--teams", "Missing.tdb"},
+       "Missing.tdb"},
+      {{"--script", "League.cfg", "--team"}, "--team needs a value"},
+  };
+  for (const auto& c : cases) {
+    const std::string path = TempPath("refused.tsn").string();
+    std::vector<std::string> args = {"season", "new", path};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const CliRun run = RunCli(args);
+    SCOPED_TRACE(c.says);
+    EXPECT_EQ(run.exitCode, 2) << run.err;
+    EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+    EXPECT_FALSE(std::filesystem::exists(path));
+  }
+  const CliRun over = NewSeason(existing, {});
+  EXPECT_EQ(over.exitCode, 2);
+  EXPECT_NE(over.err.find("already there"), std::string::npos) << over.err;
+  EXPECT_EQ(ReadFile(existing), "keep me\n");
+}
+
+TEST(SeasonCommand, FilesThatAreNoSeasonAreRefusedByEveryCommandAndLeftAsTheyWere) {
+  const std::string text = WriteTemp("text.tsn", "date=05/09/2026\r\nvenue=Town Park\r\n");
+  const std::string empty = WriteTemp("empty.tsn", "");
+  const std::string missing = TempPath("missing.tsn").string();
+  const std::vector<std::vector<std::string>> commands = {
+      {"play"},
+      {"table"},
+      {"fixtures"},
+      {"riders"},
+      {"meeting", "", "1"},
+      {"predict", "", "--runs", "5"},
+      {"averages", "", "--teams", TempPath("out.tdb").string()}};
+  for (const std::string& file : {text, empty, missing}) {
+    const std::string before = ReadFile(file);
+    for (std::vector<std::string> args : commands) {
+      if (args.size() == 1)
+        args.push_back(file);
+      else
+        args[1] = file;
+      const CliRun run = Season(args);
+      SCOPED_TRACE(args[0] + " " + file);
+      EXPECT_EQ(run.exitCode, 2);
+      EXPECT_NE(run.err.find(file == missing ? "no such season file" : "not a season file"),
+                std::string::npos)
+          << run.err;
+      EXPECT_TRUE(run.out.empty());
+    }
+    EXPECT_EQ(ReadFile(file), before);
+  }
+  EXPECT_FALSE(std::filesystem::exists(missing));
+}
+
+TEST(SeasonCommand, ASeasonInUseByAnotherProgramIsLeftToIt) {
+  const std::string path = TempPath("busy.tsn").string();
+  ASSERT_EQ(NewSeason(path, {"--seed", "2"}).exitCode, 0);
+  const std::string before = ReadFile(path);
+  {
+    // This test program holds the season open for writing while the command line tries it.
+    const platform::SeasonStore::Opened held =
+        platform::SeasonStore::Open(path, platform::SeasonStore::Access::Write);
+    ASSERT_NE(held.store, nullptr) << held.message;
+    for (const char* command : {"play", "table"}) {
+      const CliRun run = Season({command, path});
+      EXPECT_EQ(run.exitCode, 1) << command;
+      EXPECT_NE(run.err.find("in use by another program"), std::string::npos) << run.err;
+    }
+  }
+  EXPECT_EQ(ReadFile(path), before);
+  EXPECT_EQ(Season({"play", path}).exitCode, 0);
+}
+
+TEST(SeasonCommand, UsageAndHelp) {
+  EXPECT_EQ(Season({}).exitCode, 2);
+  const CliRun unknown = Season({"replay", "x.tsn"});
+  EXPECT_EQ(unknown.exitCode, 2);
+  EXPECT_NE(unknown.err.find("unknown command \"replay\""), std::string::npos);
+  const CliRun help = Season({"predict", "--help"});
+  EXPECT_EQ(help.exitCode, 0);
+  EXPECT_NE(help.out.find("held where it stands"), std::string::npos) << help.out;
+  EXPECT_EQ(Season({"play", "x.tsn", "--all", "--fixtures", "2"}).exitCode, 2);
+  EXPECT_EQ(Season({"play", "x.tsn", "--fixtures", "0"}).exitCode, 2);
+}
+
+}  // namespace
+}  // namespace tarvolo::test
