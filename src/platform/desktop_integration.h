@@ -11,6 +11,7 @@ namespace tarvolo::platform {
 
 inline constexpr const char* kMeetingMimeType = "application/x-karvix-savedmtg";
 inline constexpr const char* kTeamDbMimeType = "application/x-karvix-teamdb";
+inline constexpr const char* kSeasonMimeType = "application/x-tarvolo-season";
 // The desktop entry's name (without ".desktop"), which is also the installed icon's.
 inline constexpr const char* kDesktopEntryName = "org.tarvolo.Tarvolo";
 
@@ -25,9 +26,9 @@ bool CanStandInDesktopEntry(const QString& programPath);
 QByteArray DesktopEntryText(const QString& programPath);
 QByteArray MimePackageText();
 
-// Writes dataHome/applications/<entry name>.desktop and dataHome/mime/packages/<entry name>.xml where
-// either is missing or differs (another program location, an older text). True when a file was
-// rewritten; failures are ignored. Nothing is written for a program path that cannot stand in
+// Writes dataHome/applications/<entry name>.desktop and dataHome/mime/packages/<entry name>.xml
+// where either is missing or differs (another program location, an older text). True when a file
+// was rewritten; failures are ignored. Nothing is written for a program path that cannot stand in
 // a desktop entry.
 bool RegisterFileTypes(const QString& programPath, const QString& dataHome = DataHome());
 

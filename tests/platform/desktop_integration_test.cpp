@@ -57,7 +57,8 @@ TEST(DesktopEntryText, QuotesTheProgramPathForTheExecLine) {
     const QByteArray text = DesktopEntryText(QString::fromUtf8(c.path));
     EXPECT_TRUE(text.contains(c.exec)) << c.path << "\n" << text.constData();
     EXPECT_TRUE(
-        text.contains("MimeType=application/x-karvix-savedmtg;application/x-karvix-teamdb;"));
+        text.contains("MimeType=application/x-karvix-savedmtg;application/x-karvix-teamdb;"
+                      "application/x-tarvolo-season;"));
   }
 }
 
@@ -77,13 +78,14 @@ TEST(RegisterFileTypes, AFolderNameWithALineEndRegistersNothing) {
   EXPECT_TRUE(CanStandInDesktopEntry("/home/me/Spiele \xC3\xA4/tarvolo"));
 }
 
-TEST(MimePackageText, NamesBothDocumentTypes) {
+TEST(MimePackageText, NamesEveryDocumentType) {
   const QByteArray text = MimePackageText();
-  for (const char* part :
-       {"<mime-type type=\"application/x-karvix-savedmtg\">",
-        "<comment>Tarvolo Competition</comment>", "<glob pattern=\"*.mtg\"/>",
-        "<mime-type type=\"application/x-karvix-teamdb\">",
-        "<comment>Tarvolo Team Database</comment>", "<glob pattern=\"*.tdb\"/>"}) {
+  for (const char* part : {"<mime-type type=\"application/x-karvix-savedmtg\">",
+                           "<comment>Tarvolo Competition</comment>", "<glob pattern=\"*.mtg\"/>",
+                           "<mime-type type=\"application/x-karvix-teamdb\">",
+                           "<comment>Tarvolo Team Database</comment>", "<glob pattern=\"*.tdb\"/>",
+                           "<mime-type type=\"application/x-tarvolo-season\">",
+                           "<comment>Tarvolo Season</comment>", "<glob pattern=\"*.tsn\"/>"}) {
     EXPECT_TRUE(text.contains(part)) << part;
   }
 }

@@ -55,8 +55,8 @@ int RunDesktopProgram(int argc, char** argv) {
   MainWindow window(settings.get());
   window.LoadUserSettings();
 
-  // The desktop opens meeting files and team databases with this program; a failure to say so
-  // costs nothing but the double-click.
+  // The desktop opens meeting files, team databases and seasons with this program; a failure to say
+  // so costs nothing but the double-click.
   if (platform::RegisterFileTypes(QApplication::applicationFilePath()))
     platform::RefreshDesktopDatabases();
 

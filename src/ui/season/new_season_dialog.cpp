@@ -23,6 +23,7 @@
 #include "season/season.h"
 #include "teams/team_database.h"
 #include "ui/app/file_folders.h"
+#include "ui/app/help_viewer.h"
 
 namespace tarvolo::ui {
 
@@ -88,7 +89,12 @@ NewSeasonDialog::NewSeasonDialog(const std::vector<Competition>& competitions,
   connect(browse, &QPushButton::clicked, this, &NewSeasonDialog::Browse);
   lblProblem_ = new QLabel(this);
   lblProblem_->setObjectName("lblProblem");
-  buttons_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  buttons_ = new QDialogButtonBox(
+      QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
+  buttons_->button(QDialogButtonBox::Help)->setObjectName("cmdHelp");
+  connect(buttons_, &QDialogButtonBox::helpRequested, this,
+          [this] { ShowHelpTopic(this, kHelpSeason); });
+  InstallHelpKey(this, kHelpSeason);
   buttons_->setObjectName("cmdButtons");
   buttons_->button(QDialogButtonBox::Ok)->setObjectName("cmdOK");
   buttons_->button(QDialogButtonBox::Cancel)->setObjectName("cmdCancel");

@@ -17,6 +17,7 @@
 #include <exception>
 
 #include "forms/season_views.h"
+#include "ui/app/help_viewer.h"
 #include "ui/season/season_chart.h"
 
 namespace tarvolo::ui {
@@ -75,6 +76,7 @@ SeasonWindow::SeasonWindow(std::unique_ptr<platform::SeasonStore> store, QWidget
   setWindowTitle(Text(Season().setup.title) + " - Tarvolo");
   resize(880, 640);
   BuildTabs();
+  InstallHelpKey(this, kHelpSeason);
   Render();
 }
 
@@ -108,6 +110,9 @@ void SeasonWindow::BuildTabs() {
   racing->addWidget(cmdRaceRest_);
   racing->addWidget(prgRacing_, 1);
   racing->addWidget(cmdCancelRacing_);
+  auto* help = NewButton(client, "cmdHelp", "Help");
+  connect(help, &QPushButton::clicked, this, [this] { ShowHelpTopic(this, kHelpSeason); });
+  racing->addWidget(help);
 
   tabSeason_ = new QTabWidget(client);
   tabSeason_->setObjectName("tabSeason");
