@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -338,15 +339,24 @@ class SeasonWindowTest : public QObject {
     // The chart of positions: a line a team.
     QCOMPARE(Control<tarvolo::ui::SeasonChart>(*seasonWindow, "chtPositions")->SeriesCount(), 6);
 
-    // The riders: sorted by points when their heading is clicked.
+    // The riders: in the season's order until a heading is clicked, then sorted by its
+    // figures (as numbers: a CMA of 10.25 above 9.60), the other way at a second click.
     auto* riders = Control<QTableWidget>(*seasonWindow, "grdRiders");
     QVERIFY(riders->rowCount() >= 6 * 7);
-    const int points = 4;
-    riders->sortByColumn(points, Qt::DescendingOrder);
-    for (int r = 1; r < riders->rowCount(); ++r)
-      QVERIFY(riders->item(r, points)->data(Qt::DisplayRole).toInt() <=
-              riders->item(r - 1, points)->data(Qt::DisplayRole).toInt());
-    QVERIFY(riders->item(0, points)->data(Qt::DisplayRole).toInt() > 0);
+    QCOMPARE(riders->item(0, 1)->text(), QString(kSides[0]));
+    QHeaderView* header = riders->horizontalHeader();
+    for (const int column : {4, 7}) {
+      for (int click = 0; click < 2; ++click) {
+        QTest::mouseClick(
+            header->viewport(), Qt::LeftButton, {},
+            QPoint(header->sectionViewportPosition(column) + 5, header->height() / 2));
+        const double sign = header->sortIndicatorOrder() == Qt::AscendingOrder ? 1 : -1;
+        QCOMPARE(header->sortIndicatorSection(), column);
+        for (int r = 1; r < riders->rowCount(); ++r)
+          QVERIFY(sign * riders->item(r, column)->text().toDouble() >=
+                  sign * riders->item(r - 1, column)->text().toDouble());
+      }
+    }
   }
 
   void cancelKeepsWhatWasRaced() {

@@ -6,10 +6,12 @@
 #include <QChart>
 #include <QChartView>
 #include <QLineSeries>
+#include <QPen>
 #include <QPercentBarSeries>
 #include <QVBoxLayout>
 #include <QValueAxis>
 #include <algorithm>
+#include <iterator>
 
 namespace tarvolo::ui {
 
@@ -23,6 +25,15 @@ QChart* NewChart(const QString& title) {
   chart->legend()->setAlignment(Qt::AlignRight);
   chart->setMargins(QMargins(4, 4, 4, 4));
   return chart;
+}
+
+// Twelve colours far enough apart to tell twelve teams' lines from each other.
+QColor TeamColour(size_t team) {
+  static const QColor colours[] = {
+      QColor(31, 119, 180),  QColor(255, 127, 14), QColor(44, 160, 44),   QColor(214, 39, 40),
+      QColor(148, 103, 189), QColor(140, 86, 75),  QColor(227, 119, 194), QColor(127, 127, 127),
+      QColor(188, 189, 34),  QColor(23, 190, 207), QColor(0, 0, 128),     QColor(128, 0, 0)};
+  return colours[team % std::size(colours)];
 }
 
 QString PlaceName(int place) {
@@ -55,6 +66,9 @@ void SeasonChart::ShowPositions(const season::PositionHistory& history,
     auto* line = new QLineSeries(chart);
     line->setName(Text(teams[t]));
     line->setPointsVisible(true);
+    QPen pen(TeamColour(t));
+    pen.setWidth(2);
+    line->setPen(pen);
     for (size_t d = 0; d < history.positions[t].size(); ++d)
       line->append(static_cast<double>(d + 1), history.positions[t][d]);
     chart->addSeries(line);

@@ -37,16 +37,29 @@ QTableWidget* NewTable(QWidget* parent, const char* name, const QStringList& hea
   table->setSelectionMode(QAbstractItemView::SingleSelection);
   table->verticalHeader()->hide();
   table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 8);
   return table;
 }
 
-// A cell: text as given, or a number that sorts as a number and is right-aligned.
+// A figure: shown as its text, right-aligned, and sorted by its value.
+class FigureItem : public QTableWidgetItem {
+ public:
+  FigureItem(const QString& text, double value) : QTableWidgetItem(text) {
+    setData(Qt::UserRole, value);
+    setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  }
+  bool operator<(const QTableWidgetItem& other) const override {
+    return data(Qt::UserRole).toDouble() < other.data(Qt::UserRole).toDouble();
+  }
+};
+
 QTableWidgetItem* TextCell(const QString& text) { return new QTableWidgetItem(text); }
-QTableWidgetItem* NumberCell(const QVariant& value) {
-  auto* item = new QTableWidgetItem;
-  item->setData(Qt::DisplayRole, value);
-  item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  return item;
+QTableWidgetItem* NumberCell(int value) { return new FigureItem(QString::number(value), value); }
+QTableWidgetItem* DecimalCell(double value) {
+  return new FigureItem(QString::number(value, 'f', 2), value);
+}
+QTableWidgetItem* ChanceCell(double chance) {
+  return new FigureItem(Text(season::ChanceText(chance)), chance);
 }
 
 void SetRow(QTableWidget* table, int row, const QList<QTableWidgetItem*>& cells) {
@@ -74,7 +87,7 @@ SeasonWindow::SeasonWindow(std::unique_ptr<platform::SeasonStore> store, QWidget
   setObjectName("frmSeason");
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(Text(Season().setup.title) + " - Tarvolo");
-  resize(880, 640);
+  resize(960, 700);
   BuildTabs();
   InstallHelpKey(this, kHelpSeason);
   Render();
@@ -138,7 +151,11 @@ void SeasonWindow::BuildTabs() {
   grdRiders_ = NewTable(tabSeason_, "grdRiders",
                         {"Rider", "Team", "Mtgs", "Rides", "Points", "Bonus", "Total", "CMA",
                          "Full max", "Paid max", "Average"});
-  grdRiders_->setSortingEnabled(true);
+  // Sorted once a heading is clicked.
+  grdRiders_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+  grdRiders_->horizontalHeader()->setSortIndicatorShown(false);
+  connect(grdRiders_->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this,
+          [this] { grdRiders_->horizontalHeader()->setSortIndicatorShown(true); });
   tabSeason_->addTab(grdRiders_, "R&iders");
 
   auto* predictPage = new QWidget(tabSeason_);
@@ -237,6 +254,10 @@ void SeasonWindow::RenderFixtures() {
 void SeasonWindow::RenderRiders() {
   const std::vector<season::RiderSeason> riders = season::RiderSeasons(Season());
   const std::vector<std::string>& teams = Season().setup.teams;
+  // The user's sort stays as the lines are renewed; until the first click, the season's order.
+  QHeaderView* header = grdRiders_->horizontalHeader();
+  const int sortColumn = header->isSortIndicatorShown() ? header->sortIndicatorSection() : -1;
+  const Qt::SortOrder sortOrder = header->sortIndicatorOrder();
   grdRiders_->setSortingEnabled(false);
   grdRiders_->setRowCount(static_cast<int>(riders.size()));
   for (int r = 0; r < static_cast<int>(riders.size()); ++r) {
@@ -245,11 +266,12 @@ void SeasonWindow::RenderRiders() {
         x.team >= 0 && x.team < static_cast<int>(teams.size()) ? Text(teams[x.team]) : QString();
     SetRow(grdRiders_, r,
            {TextCell(Text(x.name)), TextCell(team), NumberCell(x.meetings), NumberCell(x.rides),
-            NumberCell(x.points), NumberCell(x.bonus), NumberCell(x.total),
-            NumberCell(QString::number(x.cma, 'f', 2).toDouble()), NumberCell(x.fullMaximums),
-            NumberCell(x.paidMaximums), NumberCell(QString::number(x.average, 'f', 2).toDouble())});
+            NumberCell(x.points), NumberCell(x.bonus), NumberCell(x.total), DecimalCell(x.cma),
+            NumberCell(x.fullMaximums), NumberCell(x.paidMaximums), DecimalCell(x.average)});
   }
+  if (sortColumn >= 0) grdRiders_->sortItems(sortColumn, sortOrder);
   grdRiders_->setSortingEnabled(true);
+  header->setSortIndicatorShown(sortColumn >= 0);
 }
 
 void SeasonWindow::RenderPrediction() {
@@ -270,19 +292,15 @@ void SeasonWindow::RenderPrediction() {
     grdPredict_->setItem(r, 0, TextCell(Text(t.name)));
     for (int place = 0; place < places; ++place) {
       const double chance = place < static_cast<int>(t.positions.size()) ? t.positions[place] : 0;
-      auto* cell = TextCell(Text(season::ChanceText(chance)));
+      QTableWidgetItem* cell = ChanceCell(chance);
       const season::Shade shade = season::HeatShade(chance);
       cell->setBackground(QColor(shade.red, shade.green, shade.blue));
       cell->setForeground(shade.lightText ? Qt::white : Qt::black);
-      cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-      cell->setData(Qt::UserRole, chance);
       grdPredict_->setItem(r, place + 1, cell);
     }
-    grdPredict_->setItem(r, places + 1, NumberCell(QString::number(t.meanPoints, 'f', 2)));
-    grdPredict_->setItem(r, places + 2, NumberCell(Text(season::ChanceText(t.title))));
-    grdPredict_->setItem(r, places + 3, NumberCell(Text(season::ChanceText(t.topFour))));
-    grdPredict_->item(r, places + 2)->setData(Qt::UserRole, t.title);
-    grdPredict_->item(r, places + 3)->setData(Qt::UserRole, t.topFour);
+    grdPredict_->setItem(r, places + 1, DecimalCell(t.meanPoints));
+    grdPredict_->setItem(r, places + 2, ChanceCell(t.title));
+    grdPredict_->setItem(r, places + 3, ChanceCell(t.topFour));
   }
   std::vector<std::string> names;
   for (const season::TeamOutlook& t : p.teams) names.push_back(t.name);
