@@ -60,17 +60,18 @@ bool CanStandInDesktopEntry(const QString& programPath) {
 
 QByteArray DesktopEntryText(const QString& programPath) {
   if (!CanStandInDesktopEntry(programPath)) return {};
-  const QString text = QStringLiteral(
-                           "[Desktop Entry]\n"
-                           "Type=Application\n"
-                           "Name=Tarvolo\n"
-                           "Comment=Speedway race meetings\n"
-                           "Icon=org.tarvolo.Tarvolo\n"
-                           "Exec=%1 %f\n"
-                           "Terminal=false\n"
-                           "MimeType=%2;%3;\n"
-                           "Categories=Game;SportsGame;\n")
-                           .arg(ExecArgument(programPath), kMeetingMimeType, kTeamDbMimeType);
+  const QString text =
+      QStringLiteral(
+          "[Desktop Entry]\n"
+          "Type=Application\n"
+          "Name=Tarvolo\n"
+          "Comment=Speedway race meetings\n"
+          "Icon=org.tarvolo.Tarvolo\n"
+          "Exec=%1 %f\n"
+          "Terminal=false\n"
+          "MimeType=%2;%3;%4;\n"
+          "Categories=Game;SportsGame;\n")
+          .arg(ExecArgument(programPath), kMeetingMimeType, kTeamDbMimeType, kSeasonMimeType);
   return text.toUtf8();
 }
 
@@ -87,8 +88,13 @@ QByteArray MimePackageText() {
              "    <sub-class-of type=\"text/plain\"/>\n"
              "    <glob pattern=\"*.tdb\"/>\n"
              "  </mime-type>\n"
+             "  <mime-type type=\"%3\">\n"
+             "    <comment>Tarvolo Season</comment>\n"
+             "    <sub-class-of type=\"application/vnd.sqlite3\"/>\n"
+             "    <glob pattern=\"*.tsn\"/>\n"
+             "  </mime-type>\n"
              "</mime-info>\n")
-      .arg(kMeetingMimeType, kTeamDbMimeType)
+      .arg(kMeetingMimeType, kTeamDbMimeType, kSeasonMimeType)
       .toUtf8();
 }
 

@@ -13,6 +13,7 @@ namespace tarvolo::platform {
 
 inline constexpr const char* kMeetingMimeType = "application/x-karvix-savedmtg";
 inline constexpr const char* kTeamDbMimeType = "application/x-karvix-teamdb";
+inline constexpr const char* kSeasonMimeType = "application/x-tarvolo-season";
 // The desktop entry's name (without ".desktop"), which is also the installed icon's.
 inline constexpr const char* kDesktopEntryName = "org.tarvolo.Tarvolo";
 

@@ -129,10 +129,11 @@ TEST_F(Installed, TheDesktopFindsTheProgramItsFileTypesAndItsIcon) {
   // The same document types as the program registers for itself at start-up.
   const std::string meetingType = tarvolo::platform::kMeetingMimeType;
   const std::string teamDbType = tarvolo::platform::kTeamDbMimeType;
+  const std::string seasonType = tarvolo::platform::kSeasonMimeType;
   for (const std::string& line :
        {std::string("\nType=Application\n"), std::string("\nExec=tarvolo %f\n"),
         std::string("\nIcon=org.tarvolo.Tarvolo\n"),
-        "\nMimeType=" + meetingType + ";" + teamDbType + ";\n"}) {
+        "\nMimeType=" + meetingType + ";" + teamDbType + ";" + seasonType + ";\n"}) {
     EXPECT_NE(entry.find(line), std::string::npos) << line;
   }
 
@@ -146,6 +147,10 @@ TEST_F(Installed, TheDesktopFindsTheProgramItsFileTypesAndItsIcon) {
   const size_t tdbGlob = mime.find("<glob pattern=\"*.tdb\"/>");
   EXPECT_TRUE(mtgGlob > meeting && mtgGlob < mime.find("</mime-type>", meeting));
   EXPECT_TRUE(tdbGlob > teams && tdbGlob < mime.find("</mime-type>", teams));
+  const size_t seasons = mime.find("<mime-type type=\"" + seasonType + "\">");
+  const size_t tsnGlob = mime.find("<glob pattern=\"*.tsn\"/>");
+  ASSERT_NE(seasons, std::string::npos);
+  EXPECT_TRUE(tsnGlob > seasons && tsnGlob < mime.find("</mime-type>", seasons));
   EXPECT_NE(mime.find("<comment>Tarvolo Competition</comment>"), std::string::npos);
   EXPECT_NE(mime.find("<comment>Tarvolo Team Database</comment>"), std::string::npos);
 
@@ -216,7 +221,7 @@ TEST_F(Installed, EveryWindowHasItsHelpTopicAndEveryLinkLeadsToAPage) {
   ASSERT_EQ(installStatus_, 0);
   const fs::path help = prefix_ / "share" / "tarvolo" / "help";
   for (const char* page : {"index.html", "50.html", "70.html", "90.html", "100.html", "110.html",
-                           "120.html", "130.html", "scripts.html"}) {
+                           "120.html", "130.html", "140.html", "scripts.html"}) {
     EXPECT_TRUE(fs::is_regular_file(help / page)) << page;
   }
   const std::regex link("href=\"([^\"#]+)");

@@ -82,7 +82,8 @@ TEST(DesktopEntryText, QuotesTheProgramPathForTheExecLine) {
     // Read back, the Exec line names the very program.
     EXPECT_EQ(EntryProgram(text), QString::fromUtf8(c.path));
     EXPECT_TRUE(
-        text.contains("MimeType=application/x-karvix-savedmtg;application/x-karvix-teamdb;"));
+        text.contains("MimeType=application/x-karvix-savedmtg;application/x-karvix-teamdb;"
+                      "application/x-tarvolo-season;"));
   }
 }
 
@@ -150,13 +151,14 @@ TEST(SystemDataFolders, AreXdgDataDirsOrTheDefaults) {
   qputenv("XDG_DATA_DIRS", saved);
 }
 
-TEST(MimePackageText, NamesBothDocumentTypes) {
+TEST(MimePackageText, NamesEveryDocumentType) {
   const QByteArray text = MimePackageText();
-  for (const char* part :
-       {"<mime-type type=\"application/x-karvix-savedmtg\">",
-        "<comment>Tarvolo Competition</comment>", "<glob pattern=\"*.mtg\"/>",
-        "<mime-type type=\"application/x-karvix-teamdb\">",
-        "<comment>Tarvolo Team Database</comment>", "<glob pattern=\"*.tdb\"/>"}) {
+  for (const char* part : {"<mime-type type=\"application/x-karvix-savedmtg\">",
+                           "<comment>Tarvolo Competition</comment>", "<glob pattern=\"*.mtg\"/>",
+                           "<mime-type type=\"application/x-karvix-teamdb\">",
+                           "<comment>Tarvolo Team Database</comment>", "<glob pattern=\"*.tdb\"/>",
+                           "<mime-type type=\"application/x-tarvolo-season\">",
+                           "<comment>Tarvolo Season</comment>", "<glob pattern=\"*.tsn\"/>"}) {
     EXPECT_TRUE(text.contains(part)) << part;
   }
 }

@@ -132,7 +132,8 @@ class UserFoldersTest : public QObject {
         {tarvolo::kStartupResumeMeeting, "gone.mtg", "does not exist"},
         {tarvolo::kStartupOpenTeamFile, "gone.tdb", "does not exist"},
         {tarvolo::kStartupOpenTeamFile, "bad.tdb", "out of range"},
-        {tarvolo::kStartupNothing, "notes.txt", "meeting files (.mtg) and team databases"},
+        {tarvolo::kStartupNothing, "notes.txt",
+         "meeting files (.mtg), team databases (.tdb) and seasons"},
     };
     for (const auto& c : cases) {
       tarvolo::ui::MainWindow window;

@@ -14,6 +14,8 @@ void ReadStartupCommand(MeetingState& state, const std::vector<std::string>& arg
     state.StartupAction = kStartupResumeMeeting;
   } else if (extension == ".TDB") {
     state.StartupAction = kStartupOpenTeamFile;
+  } else if (extension == ".TSN") {
+    state.StartupAction = kStartupOpenSeason;
   }
 }
 

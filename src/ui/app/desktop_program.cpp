@@ -82,8 +82,8 @@ int RunDesktopProgram(int argc, char** argv) {
   MainWindow window(settings.get());
   window.LoadUserSettings();
 
-  // The desktop opens meeting files and team databases with this program; a failure to say so
-  // costs nothing but the double-click. An installed program's own entry already does.
+  // The desktop opens meeting files, team databases and seasons with this program; a failure to say
+  // so costs nothing but the double-click. An installed program's own entry already does.
   const QString program = QApplication::applicationFilePath();
   if (!platform::InstalledEntryProvided(program) && platform::RegisterFileTypes(program))
     platform::RefreshDesktopDatabases();

@@ -21,6 +21,7 @@ inline constexpr int kHelpHeatManager = 100;
 inline constexpr int kHelpRegulations = 110;
 inline constexpr int kHelpStartingGrid = 120;
 inline constexpr int kHelpPlayers = 130;
+inline constexpr int kHelpSeason = 140;  // the season window and File > New Season
 
 // The program folder's help folder.
 QString HelpFolder();

@@ -19,9 +19,12 @@
 
 #include "config/new_meeting.h"
 #include "config/script_files.h"
+#include "config/start_racing.h"
 #include "files/meeting_file.h"
 #include "files/results_file.h"
 #include "forms/competitions_menu.h"
+#include "forms/season_fixture_record.h"
+#include "forms/season_programme.h"
 #include "platform/locale.h"
 #include "platform/settings_store.h"
 #include "platform/user_folders.h"
@@ -36,6 +39,7 @@
 #include "ui/app/preferences_dialog.h"
 #include "ui/app/report_printer.h"
 #include "ui/heatmgr/heat_manager_dialog.h"
+#include "ui/season/season_desk.h"
 #include "ui/teams/programme_editor.h"
 #include "ui/teams/team_editor.h"
 
@@ -60,6 +64,7 @@ MainWindow::MainWindow(SettingsStore* settings, QWidget* parent)
     recovery_->RemoveLeftoverTemporaries();
     crashCopies_ = recovery_->Orphans();
   }
+  seasons_ = std::make_unique<SeasonDesk>(*this, settings_);
 
   txtResults_ = new QPlainTextEdit(this);
   txtResults_->setObjectName("txtResults");
@@ -108,6 +113,10 @@ void MainWindow::BuildMenus() {
   mnuFNSep_->setVisible(false);
   QAction* scratch = AddAction(mnuFNew_, "mnuFNScratch", "&Scratch Racing");
   connect(scratch, &QAction::triggered, this, [this] { mnuFNComp_Click(0); });
+  QAction* newSeason = AddAction(mnuFile, "mnuFNewSeason", "New S&eason...");
+  connect(newSeason, &QAction::triggered, this, [this] { seasons_->NewSeason(); });
+  QAction* openSeason = AddAction(mnuFile, "mnuFOpenSeason", "&Open Season...");
+  connect(openSeason, &QAction::triggered, this, [this] { seasons_->OpenSeasonDialog(); });
   mnuFile->addSeparator()->setObjectName("mnuFSep1");
   mnuFSave_ = AddAction(mnuFile, "mnuFSave", "&Save");
   mnuFSave_->setShortcut(QKeySequence("Ctrl+S"));
@@ -189,6 +198,7 @@ void MainWindow::BuildMenus() {
 }
 
 MainWindow::~MainWindow() {
+  seasons_.reset();
   if (settings_) RememberFoldersIn(nullptr);
 }
 
@@ -268,6 +278,7 @@ void MainWindow::RunEngineStep(Step step) {
   // Control is back with the user: the meeting stands between heats (paused at a heat line, or
   // over), which is the point a resumed copy can go on from without racing a heat twice.
   WriteRecoveryFile();
+  seasons_->MeetingStepped(state_);
 }
 
 void MainWindow::mnuFile_Click() {
@@ -346,6 +357,7 @@ void MainWindow::mnuFNComp_Click(int index) {
   }
   // The meeting in progress is discarded, and with it any recovery copy of it.
   RemoveRecoveryFile();
+  seasons_->MeetingReplaced();
   RunEngineStep([&] {
     const NewMeetingOutcome outcome =
         NewMeeting(engine_, index, scriptPath.toStdString(), caption.toStdString());
@@ -373,7 +385,10 @@ void MainWindow::mnuMSuspend_Click() {
 
 bool MainWindow::ResumeFrom(const QString& fileName, bool missingSaysSo) {
   FileOutcome outcome;
-  RunEngineStep([&] { outcome = ResumeMeeting(engine_, fileName.toStdString()); });
+  RunEngineStep([&] {
+    outcome = ResumeMeeting(engine_, fileName.toStdString());
+    if (outcome.ok()) seasons_->MeetingResumed(fileName);
+  });
   if (outcome.ok()) {
     statusText_->clear();
     return true;
@@ -387,7 +402,10 @@ bool MainWindow::ResumeFrom(const QString& fileName, bool missingSaysSo) {
 
 bool MainWindow::SuspendTo(const QString& fileName) {
   const FileOutcome outcome = SuspendMeeting(state_, fileName.toStdString());
-  if (outcome.ok()) return true;
+  if (outcome.ok()) {
+    seasons_->MeetingSuspended(fileName);
+    return true;
+  }
   QMessageBox::warning(this, "Tarvolo",
                        QString("The meeting could not be saved to %1: %2.")
                            .arg(fileName, QString::fromStdString(outcome.reason)));
@@ -496,12 +514,43 @@ void MainWindow::RunStartupAction() {
       QMessageBox::warning(this, "Tarvolo",
                            QString("The team database %1 could not be opened: %2")
                                .arg(file, QString::fromStdString(read.reason)));
+  } else if (action == kStartupOpenSeason) {
+    seasons_->Open(file);
   } else {
     QMessageBox::warning(this, "Tarvolo",
-                         QString("%1 cannot be opened: Tarvolo opens meeting files (.mtg) and "
-                                 "team databases (.tdb).")
+                         QString("%1 cannot be opened: Tarvolo opens meeting files (.mtg), team "
+                                 "databases (.tdb) and seasons (.tsn).")
                              .arg(file));
   }
+}
+
+void MainWindow::StartPreparedMeeting(const MeetingState& prepared) {
+  RemoveRecoveryFile();
+  RunEngineStep([&] {
+    state_ = season::WithUserSettings(prepared, state_);
+    MenuChanged(NewMeetingMenu());
+    state_.MtgState = kEditingProgramme;
+    // The editor opens with the fixture's programme in its boxes.
+    ProgrammeEditorHooks hooks;
+    hooks.fill = [&prepared](ProgrammeEditor& editor) { season::ShowProgramme(editor, prepared); };
+    const std::string teams = platform::FindUserFile(state_.TeamFile, platform::kTeamsFolder);
+    if (ShowProgrammeEditorDialog(this, state_, false, teams, hooks) &&
+        state_.MtgState == kStartRacing)
+      StartRacing(engine_);
+  });
+}
+
+bool MainWindow::ShowStoredMeeting(const std::string& meetingFileBytes) {
+  MeetingState shown = state_;
+  if (!ParseMeeting(meetingFileBytes, shown).ok()) return false;
+  RemoveRecoveryFile();
+  seasons_->MeetingReplaced();
+  RunEngineStep([&] {
+    state_ = std::move(shown);
+    engine_.ShowResults();
+  });
+  statusText_->clear();
+  return true;
 }
 
 void MainWindow::ShowAbout() { tarvolo::ui::ShowAbout(this); }

@@ -27,6 +27,8 @@ class QStatusBar;
 
 namespace tarvolo::ui {
 
+class SeasonDesk;
+
 class MainWindow : public QMainWindow, public MeetingHost {
   Q_OBJECT
  public:
@@ -71,6 +73,15 @@ class MainWindow : public QMainWindow, public MeetingHost {
   // editor for a team database). A named file that cannot be opened is said so in a message
   // box, and nothing else opens.
   void RunStartupAction();
+
+  // The seasons opened from the File menu and the season fixture the meeting races.
+  SeasonDesk& Seasons() { return *seasons_; }
+  // A meeting whose programme is filled in already (a season's fixture): the programme editor
+  // opens on it and Start Racing races it, as a new meeting would.
+  void StartPreparedMeeting(const MeetingState& prepared);
+  // A stored meeting's bytes (a raced fixture's) shown as a resumed meeting: its report, from
+  // which it can be saved, printed and exported.
+  bool ShowStoredMeeting(const std::string& meetingFileBytes);
 
   // Shows a report and Meeting menu exactly as the engine would hand them over.
   void ShowReport(const QString& report, const MeetingMenu& menu);
@@ -127,6 +138,7 @@ class MainWindow : public QMainWindow, public MeetingHost {
   // copies found at start that programs which crashed left behind.
   std::unique_ptr<platform::RecoveryCopies> recovery_;
   QStringList crashCopies_;
+  std::unique_ptr<SeasonDesk> seasons_;
   MeetingState state_;
   Random random_;
   Engine engine_{state_, *this, random_};

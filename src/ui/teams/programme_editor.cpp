@@ -61,6 +61,7 @@ frmProgEditor::frmProgEditor(MeetingState& state, std::string teamFilePath,
   PlaceForm();
   SetTabOrder();
   FillChoosers();
+  if (hooks_.fill) hooks_.fill(editor_);
   Render();
 }
 

@@ -33,6 +33,9 @@ struct ProgrammeEditorHooks {
   HelpHook help;                               // a numbered topic (F1, Help menu, the dialogs)
   std::function<void(QWidget*)> helpContents;  // Help > Help Topics
   std::function<void(QWidget*)> about;         // Help > About...
+  // Fills the boxes before the form first shows (a programme made ready elsewhere); none for
+  // a new meeting's empty form.
+  std::function<void(ProgrammeEditor&)> fill;
 };
 
 class frmProgEditor : public QDialog {

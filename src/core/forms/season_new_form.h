@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The New Season dialog's rules: which competitions a season can be made of (scripts of
+// two-team meetings), which teams the team database offers for one, when OK may be chosen, and
+// the season set-up that the dialog's boxes make.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "season/season.h"
+#include "settings/settings.h"
+
+namespace tarvolo::season {
+
+// The competitions whose script (looked for in scriptFolders, as FindNamedFile does) loads and
+// is a meeting of two teams, in the order given.
+std::vector<Competition> TwoTeamCompetitions(const std::vector<Competition>& competitions,
+                                             const std::vector<std::string>& scriptFolders);
+
+// The names of the teams the team database offers for the competition's script, as the
+// programme editor lists them; empty (with message set) when there are none to offer.
+struct TeamChoices {
+  std::vector<std::string> names;
+  std::string message;
+};
+TeamChoices TeamsForCompetition(const std::string& scriptPath, const std::string& teamPath);
+
+// What the dialog holds.
+struct NewSeasonForm {
+  int competition = -1;  // index into the two-team competitions; -1 none chosen
+  std::vector<std::string> teams;
+  int rounds = 2;
+  std::string startDate;  // "dd/mm/yyyy"
+  int winPoints = 2, drawPoints = 1, lossPoints = 0;
+  bool aggregateBonus = false;
+  int minRides = 6;
+  std::string title;
+  std::string fileName;  // the season file to make
+};
+
+// Why OK is not yet possible ("Choose at least two teams."), or nothing when it is.
+std::optional<std::string> NewSeasonBlocker(const NewSeasonForm& form);
+
+// The season set-up of a form that passes NewSeasonBlocker.
+SeasonSetup SetupOfForm(const NewSeasonForm& form, const Competition& competition,
+                        const std::string& teamFile, uint64_t seed);
+
+// A file name given without the season extension gets it.
+std::string WithSeasonExtension(const std::string& fileName);
+
+}  // namespace tarvolo::season

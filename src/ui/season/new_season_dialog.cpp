@@ -1,0 +1,209 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/season/new_season_dialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QDateEdit>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+#include <chrono>
+
+#include "config/script_files.h"
+#include "files/file_search.h"
+#include "season/season.h"
+#include "teams/team_database.h"
+#include "ui/app/file_folders.h"
+#include "ui/app/help_viewer.h"
+
+namespace tarvolo::ui {
+
+namespace {
+
+QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+QSpinBox* NewSpin(QWidget* parent, const char* name, int low, int high, int value) {
+  auto* box = new QSpinBox(parent);
+  box->setObjectName(name);
+  box->setRange(low, high);
+  box->setValue(value);
+  return box;
+}
+
+std::string FileBytes(const std::string& path) {
+  QFile file(Text(path));
+  return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
+}
+
+}  // namespace
+
+NewSeasonDialog::NewSeasonDialog(const std::vector<Competition>& competitions,
+                                 std::vector<std::string> scriptFolders, std::string teamPath,
+                                 std::string teamFile, QWidget* parent)
+    : QDialog(parent),
+      competitions_(season::TwoTeamCompetitions(competitions, scriptFolders)),
+      scriptFolders_(std::move(scriptFolders)),
+      teamPath_(std::move(teamPath)),
+      teamFile_(std::move(teamFile)) {
+  setObjectName("frmNewSeason");
+  setWindowTitle("New Season");
+
+  cboCompetition_ = new QComboBox(this);
+  cboCompetition_->setObjectName("cboCompetition");
+  for (const Competition& c : competitions_) cboCompetition_->addItem(Text(c.Caption));
+  lstTeams_ = new QListWidget(this);
+  lstTeams_->setObjectName("lstTeams");
+  lstTeams_->setToolTip("Tick every team of the season (two or more)");
+  spnRounds_ = NewSpin(this, "spnRounds", 1, 20, 2);
+  spnRounds_->setToolTip("Every pair of teams meets once a round, home and away in turn");
+  dtpStart_ = new QDateEdit(QDate::currentDate(), this);
+  dtpStart_->setObjectName("dtpStart");
+  dtpStart_->setDisplayFormat("dd/MM/yyyy");
+  dtpStart_->setCalendarPopup(true);
+  spnWin_ = NewSpin(this, "spnWin", 0, 99, 2);
+  spnDraw_ = NewSpin(this, "spnDraw", 0, 99, 1);
+  spnLoss_ = NewSpin(this, "spnLoss", 0, 99, 0);
+  chkAggregate_ = new QCheckBox("&Aggregate bonus point", this);
+  chkAggregate_->setObjectName("chkAggregate");
+  chkAggregate_->setToolTip(
+      "One bonus point for the better aggregate score of a home-and-away pair of meetings");
+  spnMinRides_ = NewSpin(this, "spnMinRides", 0, 99, 6);
+  spnMinRides_->setToolTip("Rides before a rider's average follows his results");
+  txtTitle_ = new QLineEdit(this);
+  txtTitle_->setObjectName("txtTitle");
+  txtTitle_->setPlaceholderText("the competition's name");
+  txtFile_ = new QLineEdit(this);
+  txtFile_->setObjectName("txtFile");
+  txtFile_->setPlaceholderText("the season file to make (.tsn)");
+  auto* browse = new QPushButton("&Browse...", this);
+  browse->setObjectName("cmdBrowse");
+  connect(browse, &QPushButton::clicked, this, &NewSeasonDialog::Browse);
+  lblProblem_ = new QLabel(this);
+  lblProblem_->setObjectName("lblProblem");
+  buttons_ = new QDialogButtonBox(
+      QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
+  buttons_->button(QDialogButtonBox::Help)->setObjectName("cmdHelp");
+  connect(buttons_, &QDialogButtonBox::helpRequested, this,
+          [this] { ShowHelpTopic(this, kHelpSeason); });
+  InstallHelpKey(this, kHelpSeason);
+  buttons_->setObjectName("cmdButtons");
+  buttons_->button(QDialogButtonBox::Ok)->setObjectName("cmdOK");
+  buttons_->button(QDialogButtonBox::Cancel)->setObjectName("cmdCancel");
+  connect(buttons_, &QDialogButtonBox::accepted, this, &NewSeasonDialog::accept);
+  connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+  auto* points = new QHBoxLayout;
+  for (auto [label, box] : {std::pair{"Win", spnWin_}, {"Draw", spnDraw_}, {"Loss", spnLoss_}}) {
+    points->addWidget(new QLabel(label, this));
+    points->addWidget(box);
+  }
+  auto* file = new QHBoxLayout;
+  file->addWidget(txtFile_, 1);
+  file->addWidget(browse);
+  auto* form = new QFormLayout;
+  form->addRow("&Competition:", cboCompetition_);
+  form->addRow("&Teams:", lstTeams_);
+  form->addRow("&Rounds:", spnRounds_);
+  form->addRow("First &match day:", dtpStart_);
+  form->addRow("League &points:", points);
+  form->addRow("", chkAggregate_);
+  form->addRow("Minimum r&ides:", spnMinRides_);
+  form->addRow("T&itle:", txtTitle_);
+  form->addRow("&Season file:", file);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(form);
+  layout->addWidget(lblProblem_);
+  layout->addWidget(buttons_);
+
+  connect(cboCompetition_, &QComboBox::currentIndexChanged, this,
+          &NewSeasonDialog::CompetitionChosen);
+  connect(lstTeams_, &QListWidget::itemChanged, this, &NewSeasonDialog::FormChanged);
+  for (QSpinBox* box : {spnRounds_, spnWin_, spnDraw_, spnLoss_, spnMinRides_})
+    connect(box, &QSpinBox::valueChanged, this, &NewSeasonDialog::FormChanged);
+  connect(dtpStart_, &QDateEdit::dateChanged, this, &NewSeasonDialog::FormChanged);
+  connect(txtFile_, &QLineEdit::textChanged, this, &NewSeasonDialog::FormChanged);
+  CompetitionChosen(cboCompetition_->currentIndex());
+}
+
+void NewSeasonDialog::CompetitionChosen(int index) {
+  lstTeams_->clear();
+  if (index >= 0 && index < static_cast<int>(competitions_.size())) {
+    const season::TeamChoices choices = season::TeamsForCompetition(
+        FindNamedFile(competitions_[index].ScriptFile, scriptFolders_), teamPath_);
+    for (const std::string& name : choices.names) {
+      auto* item = new QListWidgetItem(Text(name), lstTeams_);
+      item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+      item->setCheckState(Qt::Unchecked);
+    }
+    if (!choices.message.empty()) lblProblem_->setText(Text(choices.message));
+  }
+  FormChanged();
+}
+
+season::NewSeasonForm NewSeasonDialog::Form() const {
+  season::NewSeasonForm form;
+  form.competition = cboCompetition_->currentIndex();
+  for (int i = 0; i < lstTeams_->count(); ++i)
+    if (lstTeams_->item(i)->checkState() == Qt::Checked)
+      form.teams.push_back(lstTeams_->item(i)->text().toStdString());
+  form.rounds = spnRounds_->value();
+  form.startDate = dtpStart_->date().toString("dd/MM/yyyy").toStdString();
+  form.winPoints = spnWin_->value();
+  form.drawPoints = spnDraw_->value();
+  form.lossPoints = spnLoss_->value();
+  form.aggregateBonus = chkAggregate_->isChecked();
+  form.minRides = spnMinRides_->value();
+  form.title = txtTitle_->text().trimmed().toStdString();
+  form.fileName = season::WithSeasonExtension(txtFile_->text().trimmed().toStdString());
+  return form;
+}
+
+void NewSeasonDialog::FormChanged() {
+  const auto blocker = season::NewSeasonBlocker(Form());
+  buttons_->button(QDialogButtonBox::Ok)->setEnabled(!blocker);
+  lblProblem_->setText(blocker ? Text(*blocker) : QString());
+}
+
+void NewSeasonDialog::Browse() {
+  const QString name = QFileDialog::getSaveFileName(
+      this, "New Season", StartFolder(FileKind::Meeting), "Season File (*.tsn)");
+  if (name.isEmpty()) return;
+  RememberFolder(FileKind::Meeting, name);
+  txtFile_->setText(name);
+}
+
+void NewSeasonDialog::accept() {
+  const season::NewSeasonForm form = Form();
+  if (season::NewSeasonBlocker(form)) return;
+  const Competition& competition = competitions_[form.competition];
+  const auto seed =
+      static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+  const season::SeasonSetup setup = season::SetupOfForm(form, competition, teamFile_, seed);
+  const std::string script =
+      ReadScriptBytes(FindNamedFile(competition.ScriptFile, scriptFolders_)).value_or("");
+  const std::string teams = FileBytes(teamPath_);
+  const season::NewSeasonResult made = season::NewSeason(setup, script, teams);
+  if (!made.season) {
+    QMessageBox::warning(this, "New Season", Text(made.message));
+    return;
+  }
+  platform::SeasonStore::Opened opened = platform::SeasonStore::Create(form.fileName, *made.season);
+  if (!opened.store) {
+    QMessageBox::warning(this, "New Season", Text(opened.message));
+    return;
+  }
+  store_ = std::move(opened.store);
+  QDialog::accept();
+}
+
+}  // namespace tarvolo::ui

@@ -1,0 +1,131 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/season/season_chart.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QLineSeries>
+#include <QPen>
+#include <QPercentBarSeries>
+#include <QVBoxLayout>
+#include <QValueAxis>
+#include <algorithm>
+#include <iterator>
+
+namespace tarvolo::ui {
+
+namespace {
+
+QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+QChart* NewChart(const QString& title) {
+  auto* chart = new QChart;
+  chart->setTitle(title);
+  chart->legend()->setAlignment(Qt::AlignRight);
+  chart->setMargins(QMargins(4, 4, 4, 4));
+  return chart;
+}
+
+// Twelve colours far enough apart to tell twelve teams' lines from each other.
+QColor TeamColour(size_t team) {
+  static const QColor colours[] = {
+      QColor(31, 119, 180),  QColor(255, 127, 14), QColor(44, 160, 44),   QColor(214, 39, 40),
+      QColor(148, 103, 189), QColor(140, 86, 75),  QColor(227, 119, 194), QColor(127, 127, 127),
+      QColor(188, 189, 34),  QColor(23, 190, 207), QColor(0, 0, 128),     QColor(128, 0, 0)};
+  return colours[team % std::size(colours)];
+}
+
+QString PlaceName(int place) {
+  const int tens = place % 100;
+  const char* suffix = (tens >= 11 && tens <= 13) ? "th"
+                       : place % 10 == 1          ? "st"
+                       : place % 10 == 2          ? "nd"
+                       : place % 10 == 3          ? "rd"
+                                                  : "th";
+  return QString::number(place) + suffix;
+}
+
+}  // namespace
+
+SeasonChart::SeasonChart(QWidget* parent) : QWidget(parent) {
+  view_ = new QChartView(this);
+  view_->setRenderHint(QPainter::Antialiasing);
+  view_->setMinimumHeight(220);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(view_);
+  view_->setChart(NewChart({}));
+}
+
+void SeasonChart::ShowPositions(const season::PositionHistory& history,
+                                const std::vector<std::string>& teams) {
+  QChart* chart = NewChart("League position after each match day");
+  const int days = static_cast<int>(history.matchDays.size());
+  for (size_t t = 0; t < history.positions.size() && t < teams.size(); ++t) {
+    auto* line = new QLineSeries(chart);
+    line->setName(Text(teams[t]));
+    line->setPointsVisible(true);
+    QPen pen(TeamColour(t));
+    pen.setWidth(2);
+    line->setPen(pen);
+    for (size_t d = 0; d < history.positions[t].size(); ++d)
+      line->append(static_cast<double>(d + 1), history.positions[t][d]);
+    chart->addSeries(line);
+  }
+  auto* x = new QValueAxis(chart);
+  x->setTitleText("Match day");
+  x->setLabelFormat("%d");
+  x->setRange(1, std::max(days, 2));
+  x->setTickCount(std::clamp(days, 2, 12));
+  auto* y = new QValueAxis(chart);
+  y->setTitleText("Position");
+  y->setLabelFormat("%d");
+  const int places = std::max(static_cast<int>(teams.size()), 2);
+  y->setRange(1, places);
+  y->setTickCount(places);
+  y->setReverse(true);  // first place at the top
+  chart->addAxis(x, Qt::AlignBottom);
+  chart->addAxis(y, Qt::AlignLeft);
+  for (QAbstractSeries* series : chart->series()) {
+    series->attachAxis(x);
+    series->attachAxis(y);
+  }
+  QChart* old = view_->chart();
+  view_->setChart(chart);
+  delete old;
+}
+
+void SeasonChart::ShowChances(const std::vector<std::vector<double>>& chancesByPlace,
+                              const std::vector<std::string>& teams) {
+  QChart* chart = NewChart("Chance of each final place");
+  auto* bars = new QPercentBarSeries(chart);
+  for (size_t p = 0; p < chancesByPlace.size(); ++p) {
+    auto* set = new QBarSet(PlaceName(static_cast<int>(p) + 1), bars);
+    for (double chance : chancesByPlace[p]) *set << 100.0 * chance;
+    bars->append(set);
+  }
+  chart->addSeries(bars);
+  auto* x = new QBarCategoryAxis(chart);
+  for (const std::string& team : teams) x->append(Text(team));
+  auto* y = new QValueAxis(chart);
+  y->setRange(0, 100);
+  y->setLabelFormat("%d%%");
+  chart->addAxis(x, Qt::AlignBottom);
+  chart->addAxis(y, Qt::AlignLeft);
+  bars->attachAxis(x);
+  bars->attachAxis(y);
+  QChart* old = view_->chart();
+  view_->setChart(chart);
+  delete old;
+}
+
+int SeasonChart::SeriesCount() const {
+  const QChart* chart = view_->chart();
+  if (!chart || chart->series().isEmpty()) return 0;
+  if (auto* bars = qobject_cast<QAbstractBarSeries*>(chart->series().front()))
+    return static_cast<int>(bars->count());
+  return static_cast<int>(chart->series().size());
+}
+
+}  // namespace tarvolo::ui

@@ -1,0 +1,164 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/season/season_desk.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <exception>
+
+#include "forms/season_fixture_record.h"
+#include "forms/season_views.h"
+#include "platform/season_store.h"
+#include "platform/user_folders.h"
+#include "settings/settings_memory_store.h"
+#include "ui/app/file_folders.h"
+#include "ui/app/main_window.h"
+#include "ui/season/new_season_dialog.h"
+#include "ui/season/season_window.h"
+
+namespace tarvolo::ui {
+
+namespace {
+
+const char kSeasonFilter[] = "Season File (*.tsn);;All Files (*)";
+
+QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+// Two names of one file compare as the same file.
+QString Canonical(const QString& path) {
+  const QFileInfo info(path);
+  const QString canonical = info.canonicalFilePath();
+  return canonical.isEmpty() ? info.absoluteFilePath() : canonical;
+}
+
+}  // namespace
+
+SeasonDesk::SeasonDesk(MainWindow& window, SettingsStore* settings)
+    : window_(window), settings_(settings) {
+  if (!settings_) {
+    fallback_ = std::make_unique<MemorySettingsStore>();
+    settings_ = fallback_.get();
+  }
+}
+
+SeasonDesk::~SeasonDesk() {
+  for (const QPointer<SeasonWindow>& w : windows_) delete w.data();
+}
+
+void SeasonDesk::NewSeason() {
+  const std::string& teamFile = window_.State().TeamFile;
+  NewSeasonDialog dialog(window_.Competitions(), platform::SearchFolders(platform::kScriptsFolder),
+                         platform::FindUserFile(teamFile, platform::kTeamsFolder), teamFile,
+                         &window_);
+  if (dialog.exec() != QDialog::Accepted) return;
+  if (std::unique_ptr<platform::SeasonStore> store = dialog.TakeStore()) Show(std::move(store));
+}
+
+void SeasonDesk::OpenSeasonDialog() {
+  const QString name = QFileDialog::getOpenFileName(&window_, "Open Season",
+                                                    StartFolder(FileKind::Meeting), kSeasonFilter);
+  if (name.isEmpty()) return;
+  RememberFolder(FileKind::Meeting, name);
+  Open(name);
+}
+
+SeasonWindow* SeasonDesk::WindowOf(const QString& path) const {
+  const QString wanted = Canonical(path);
+  for (const QPointer<SeasonWindow>& w : windows_)
+    if (w && Canonical(w->FilePath()) == wanted) return w.data();
+  return nullptr;
+}
+
+SeasonWindow* SeasonDesk::Open(const QString& path) {
+  if (SeasonWindow* open = WindowOf(path)) {
+    open->show();
+    open->raise();
+    open->activateWindow();
+    return open;
+  }
+  platform::SeasonStore::Opened opened =
+      platform::SeasonStore::Open(path.toStdString(), platform::SeasonStore::Access::Write);
+  if (!opened.store) {
+    QMessageBox::warning(&window_, "Tarvolo", Text(opened.message));
+    return nullptr;
+  }
+  return Show(std::move(opened.store));
+}
+
+SeasonWindow* SeasonDesk::Show(std::unique_ptr<platform::SeasonStore> store) {
+  auto* w = new SeasonWindow(std::move(store), &window_);
+  w->setWindowFlag(Qt::Window);
+  windows_.erase(std::remove(windows_.begin(), windows_.end(), nullptr), windows_.end());
+  windows_.emplace_back(w);
+  connect(w, &SeasonWindow::RaceFixtureRequested, this,
+          [this, w](int number) { RaceFixture(*w, number); });
+  connect(w, &SeasonWindow::MeetingReportRequested, this, [this, w](int number) {
+    if (const season::RacedFixture* raced = season::FindRaced(w->Season(), number)) {
+      if (window_.ShowStoredMeeting(raced->meetingFile)) {
+        window_.raise();
+        window_.activateWindow();
+      }
+    }
+  });
+  w->show();
+  return w;
+}
+
+void SeasonDesk::RaceFixture(SeasonWindow& window, int fixture) {
+  MeetingState prepared;
+  try {
+    prepared = season::PrepareFixture(window.Season(), fixture);
+  } catch (const std::exception& e) {
+    QMessageBox::warning(&window, "Tarvolo", Text(e.what()));
+    return;
+  }
+  // The meeting replaces the main window's: the link is made after the old one is let go.
+  MeetingReplaced();
+  racing_ = season::FixtureLink{window.FilePath().toStdString(), fixture};
+  window_.raise();
+  window_.StartPreparedMeeting(prepared);
+  // The editor was closed without Start Racing: nothing is racing the fixture.
+  if (racing_ && window_.State().MtgState == kEditingProgramme) racing_.reset();
+}
+
+void SeasonDesk::MeetingStepped(const MeetingState& meeting) {
+  if (!racing_ || !season::MeetingResultFinal(meeting)) return;
+  const season::FixtureLink link = *racing_;
+  racing_.reset();
+  Record(link, meeting);
+}
+
+void SeasonDesk::Record(const season::FixtureLink& link, const MeetingState& meeting) {
+  SeasonWindow* w = Open(Text(link.seasonFile));
+  if (!w) return;
+  season::RacedFixture raced;
+  try {
+    raced = season::RecordOfMeeting(w->Season(), link.fixture, meeting);
+  } catch (const std::exception& e) {
+    QMessageBox::warning(w, "Tarvolo", Text(e.what()));
+    return;
+  }
+  if (!w->Record(raced)) return;
+  if (!racingFile_.empty()) season::ForgetSuspendedFixture(*settings_, racingFile_);
+  racingFile_.clear();
+  emit FixtureRecorded(w->FilePath(), link.fixture);
+}
+
+void SeasonDesk::MeetingReplaced() {
+  racing_.reset();
+  racingFile_.clear();
+}
+
+void SeasonDesk::MeetingSuspended(const QString& meetingFile) {
+  if (!racing_) return;
+  season::RememberSuspendedFixture(*settings_, Canonical(meetingFile).toStdString(), *racing_);
+}
+
+void SeasonDesk::MeetingResumed(const QString& meetingFile) {
+  // The link stays in the settings until the fixture is recorded, so the file can be resumed
+  // again after a meeting abandoned on the way.
+  racingFile_ = Canonical(meetingFile).toStdString();
+  racing_ = season::SuspendedFixture(*settings_, racingFile_);
+}
+
+}  // namespace tarvolo::ui

@@ -1,0 +1,476 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Seasons in the desktop program, driven through its windows as a user would: File > New
+// Season, the season window's tabs, Race Next Fixture through the programme editor with a player
+// managing a team, a suspended fixture resumed, Race Remaining Fixtures with its Cancel, the
+// prediction, and a season file that refuses a write.
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <functional>
+#include <stdexcept>
+
+#include "files/atomic_write.h"
+#include "platform/season_store.h"
+#include "season/season.h"
+#include "settings/settings_memory_store.h"
+#include "settings/settings_startup.h"
+#include "ui/app/main_window.h"
+#include "ui/season/season_chart.h"
+#include "ui/season/season_desk.h"
+#include "ui/season/season_window.h"
+#include "ui/support/controls.h"
+
+using tarvolo::MeetingState;
+using tarvolo::test::Control;
+using tarvolo::ui::MainWindow;
+using tarvolo::ui::SeasonWindow;
+namespace season = tarvolo::season;
+namespace platform = tarvolo::platform;
+
+namespace {
+
+const char* const kSides[] = {"ASHCOMBE ARROWS", "BRANTWICK BADGERS", "CALDER VALE COMETS",
+                              "DUNMERE DRAGONS", "EASTHOLM EAGLES",   "FENWARD FALCONS"};
+
+std::string Shipped(const std::string& name) {
+  std::string bytes;
+  tarvolo::ReadWholeFile(std::string(TARVOLO_BIN_DIR) + "/" + name, bytes);
+  return bytes;
+}
+
+// A league season of the first `teams` shipped sides with its first `raced` fixtures raced by
+// the computer, written to path.
+bool MakeSeasonFile(const QString& path, int teams, int raced = 0) {
+  season::SeasonSetup setup;
+  setup.script = "League.cfg";
+  setup.teamFile = "TeamInfo.tdb";
+  setup.teams.assign(kSides, kSides + teams);
+  setup.startDate = "03/04/2027";
+  setup.title = "Test League";
+  setup.seed = 99;
+  season::NewSeasonResult made =
+      season::NewSeason(setup, Shipped("Scripts/League.cfg"), Shipped("Teams/TeamInfo.tdb"));
+  if (!made.season) return false;
+  for (int n = 1; n <= raced; ++n)
+    made.season->raced.push_back(season::RaceFixture(*made.season, n));
+  return platform::SeasonStore::Create(path.toStdString(), *made.season).store != nullptr;
+}
+
+QWidget* VisibleWindow(const char* objectName) {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && w->objectName() == objectName) return w;
+  return nullptr;
+}
+
+QMessageBox* VisibleMessageBox() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) return box;
+  return nullptr;
+}
+
+int PlayedInTable(QTableWidget* table) {
+  int played = 0;
+  for (int r = 0; r < table->rowCount(); ++r) played += table->item(r, 2)->text().toInt();
+  return played;
+}
+
+// Answers the modal windows of a fixture's meeting as they appear: in the programme editor the
+// home team is given to the player in Players and the meeting started; the heat manager is
+// started as staged; message boxes are acknowledged and kept.
+class Autopilot : public QObject {
+ public:
+  Autopilot() {
+    connect(&timer_, &QTimer::timeout, this, [this] { Tick(); });
+    timer_.start(10);
+  }
+  QString date, venue, homeTeam;  // the editor's boxes as it opened
+  int heatManagerShown = 0;
+  QStringList messages;
+
+ private:
+  void Tick() {
+    if (QWidget* players = VisibleWindow("frmPlayers")) {
+      if (QApplication::activeModalWidget() != players) return;
+      QTest::mouseClick(Control<QRadioButton>(*players, "optPlayers2"), Qt::LeftButton);
+      QTest::mouseClick(Control<QPushButton>(*players, "cmdOK"), Qt::LeftButton);
+      playersChosen_ = true;
+    } else if (QWidget* editor = VisibleWindow("frmProgEditor")) {
+      if (QApplication::activeModalWidget() != editor) return;
+      if (!playersChosen_) {
+        date = Control<QLineEdit>(*editor, "txtDate")->text();
+        venue = Control<QLineEdit>(*editor, "txtVenue")->text();
+        homeTeam = Control<QComboBox>(*editor, "cboTmName1")->currentText();
+        // Players is modal: it is opened once this tick is over.
+        QAction* players = Control<QAction>(*editor, "mnuOPlayers");
+        QTimer::singleShot(0, players, &QAction::trigger);
+        return;
+      }
+      Control<QAction>(*editor, "mnuMStart")->trigger();
+    } else if (QWidget* heatMgr = VisibleWindow("frmHeatMgr")) {
+      ++heatManagerShown;
+      QTest::mouseClick(Control<QPushButton>(*heatMgr, "cmdStart"), Qt::LeftButton);
+    } else if (QMessageBox* box = VisibleMessageBox()) {
+      messages << box->text();
+      box->accept();
+    }
+  }
+  QTimer timer_;
+  bool playersChosen_ = false;
+};
+
+// Meeting > Continue until the meeting is over (at most `limit` times).
+int ContinueToTheEnd(MainWindow& window, int limit = 40) {
+  int continues = 0;
+  QAction* next = window.findChild<QAction*>("mnuMContinue");
+  while (window.State().MtgState != tarvolo::kProgrammeOver && continues < limit) {
+    next->trigger();
+    ++continues;
+  }
+  return continues;
+}
+
+// Race Remaining Fixtures clicked, and the racing waited for until it stops.
+bool RaceRemainingUntilItStops(SeasonWindow& window) {
+  QSignalSpy finished(&window, &SeasonWindow::RacingFinished);
+  QTest::mouseClick(Control<QPushButton>(window, "cmdRaceRest"), Qt::LeftButton);
+  return finished.count() == 1 || finished.wait(60000);
+}
+
+// The raced fixtures the season file holds, read afresh; -1 when it cannot be read.
+int RacedInFile(const QString& file) {
+  const auto opened =
+      platform::SeasonStore::Open(file.toStdString(), platform::SeasonStore::Access::Read);
+  return opened.store ? static_cast<int>(opened.store->Season().raced.size()) : -1;
+}
+
+}  // namespace
+
+class SeasonWindowTest : public QObject {
+  Q_OBJECT
+
+  QTemporaryDir dir_;
+
+  QString Path(const QString& name) { return dir_.filePath(name); }
+
+ private slots:
+  void initTestCase() {
+    QVERIFY(dir_.isValid());
+    qputenv("TARVOLO_HOME", TARVOLO_BIN_DIR);
+    qputenv("TARVOLO_CONFIG_DIR", dir_.filePath("config").toUtf8());
+  }
+
+  void newSeasonOffersTwoTeamCompetitionsAndMakesTheSeason() {
+    MainWindow window;
+    window.SetCompetitions({{"Four-Team Tournament", "FourTeam.cfg"},
+                            {"League Match", "League.cfg"},
+                            {"Individual Championship", "Individual.cfg"}});
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QString file = Path("spring");
+    QStringList competitions;
+    bool okBeforeTeams = true;
+    QString problem;
+    QTimer::singleShot(0, &window, [&] {
+      QWidget* dialog = VisibleWindow("frmNewSeason");
+      QVERIFY(dialog);
+      auto* competition = Control<QComboBox>(*dialog, "cboCompetition");
+      for (int i = 0; i < competition->count(); ++i) competitions << competition->itemText(i);
+      auto* ok = Control<QPushButton>(*dialog, "cmdOK");
+      auto* teams = Control<QListWidget>(*dialog, "lstTeams");
+      teams->setFocus();
+      // One team is not a season; the file is named first.
+      QTest::keyClicks(Control<QLineEdit>(*dialog, "txtFile"), file);
+      teams->setCurrentRow(0);
+      QTest::keyClick(teams, Qt::Key_Space);
+      okBeforeTeams = ok->isEnabled();
+      problem = Control<QLabel>(*dialog, "lblProblem")->text();
+      for (int row : {1, 2}) {
+        teams->setCurrentRow(row);
+        QTest::keyClick(teams, Qt::Key_Space);
+      }
+      QTest::keyClicks(Control<QLineEdit>(*dialog, "txtTitle"), "Spring League");
+      QVERIFY(ok->isEnabled());
+      QTest::mouseClick(ok, Qt::LeftButton);
+    });
+    window.findChild<QAction*>("mnuFNewSeason")->trigger();
+
+    QCOMPARE(competitions, QStringList{"League Match"});
+    QVERIFY(!okBeforeTeams);
+    QVERIFY(problem.contains("two teams"));
+    QVERIFY(QFile::exists(file + ".tsn"));
+    QCOMPARE(window.Seasons().Windows().size(), size_t{1});
+    SeasonWindow* seasonWindow = window.Seasons().Windows().front();
+    QVERIFY(seasonWindow->isVisible());
+    QCOMPARE(seasonWindow->Season().setup.title, std::string("Spring League"));
+    QCOMPARE(Control<QTableWidget>(*seasonWindow, "grdFixtures")->rowCount(), 6);
+    QCOMPARE(Control<QTableWidget>(*seasonWindow, "grdTable")->rowCount(), 3);
+    // The season is open in its window: a second program would be told it is in use.
+    const auto second = platform::SeasonStore::Open((file + ".tsn").toStdString(),
+                                                    platform::SeasonStore::Access::Write);
+    QCOMPARE(second.problem, platform::SeasonFileProblem::InUse);
+  }
+
+  void raceNextFixtureWithAPlayerRecordsTheFinishedMeeting() {
+    const QString file = Path("player.tsn");
+    QVERIFY(MakeSeasonFile(file, 4));
+    MainWindow window;
+    window.show();
+    SeasonWindow* seasonWindow = window.Seasons().Open(file);
+    QVERIFY(seasonWindow);
+    const season::Fixture first = seasonWindow->Season().fixtures.front();
+    const std::string home = seasonWindow->Season().setup.teams[first.home];
+
+    Autopilot pilot;
+    QTest::mouseClick(Control<QPushButton>(*seasonWindow, "cmdRaceNext"), Qt::LeftButton);
+    // The editor opened on the fixture: its date, the home side's name as the venue, the home
+    // side as team 1.
+    QCOMPARE(pilot.date.toStdString(), first.date);
+    QCOMPARE(pilot.venue.toStdString(), home);
+    QCOMPARE(pilot.homeTeam.toStdString(), home);
+    QCOMPARE(window.State().Players[1], int16_t{1});
+    QCOMPARE(window.State().MtgState, int16_t{tarvolo::kPausedAtHeat});
+    QVERIFY(seasonWindow->Season().raced.empty());  // not over yet
+
+    QVERIFY(ContinueToTheEnd(window) > 0);
+    QVERIFY(pilot.heatManagerShown > 0);
+    QVERIFY2(pilot.messages.isEmpty(), qPrintable(pilot.messages.join('\n')));
+    QCOMPARE(seasonWindow->Season().raced.size(), size_t{1});
+    const season::RacedFixture& raced = seasonWindow->Season().raced.front();
+    QCOMPARE(raced.fixture, first.number);
+    QCOMPARE(raced.homeScore, int{window.State().TeamPoints[1]});
+    QCOMPARE(raced.awayScore, int{window.State().TeamPoints[2]});
+    QCOMPARE(Control<QTableWidget>(*seasonWindow, "grdFixtures")->item(0, 4)->text(),
+             QString("%1-%2").arg(raced.homeScore).arg(raced.awayScore));
+    QCOMPARE(PlayedInTable(Control<QTableWidget>(*seasonWindow, "grdTable")), 2);
+    // The next Race Next Fixture offers fixture 2.
+    QCOMPARE(season::NextFixture(seasonWindow->Season()), 2);
+  }
+
+  void aSuspendedFixtureIsRecordedOnceResumedAndFinished() {
+    const QString file = Path("suspended.tsn");
+    const QString meeting = Path("fixture1.mtg");
+    QVERIFY(MakeSeasonFile(file, 4));
+    tarvolo::MemorySettingsStore settings;
+    {
+      MainWindow window(&settings);
+      window.show();
+      SeasonWindow* seasonWindow = window.Seasons().Open(file);
+      QVERIFY(seasonWindow);
+      Autopilot pilot;
+      QTest::mouseClick(Control<QPushButton>(*seasonWindow, "cmdRaceNext"), Qt::LeftButton);
+      window.findChild<QAction*>("mnuMContinue")->trigger();
+      QCOMPARE(window.State().MtgState, int16_t{tarvolo::kPausedAtHeat});
+      QVERIFY(window.SuspendTo(meeting));
+    }
+    // Another start of the program: the meeting file is resumed and raced to its end.
+    MainWindow window(&settings);
+    window.show();
+    Autopilot pilot;
+    QVERIFY(window.ResumeFrom(meeting));
+    ContinueToTheEnd(window);
+    QCOMPARE(window.State().MtgState, int16_t{tarvolo::kProgrammeOver});
+    QCOMPARE(window.Seasons().Windows().size(), size_t{1});
+    const SeasonWindow* seasonWindow = window.Seasons().Windows().front();
+    QCOMPARE(seasonWindow->Season().raced.size(), size_t{1});
+    QCOMPARE(seasonWindow->Season().raced.front().fixture, 1);
+    QCOMPARE(seasonWindow->Season().raced.front().homeScore, int{window.State().TeamPoints[1]});
+  }
+
+  void aFixtureLeftInTheEditorIsNotRecorded() {
+    const QString file = Path("abandoned.tsn");
+    QVERIFY(MakeSeasonFile(file, 3));
+    MainWindow window;
+    window.show();
+    SeasonWindow* seasonWindow = window.Seasons().Open(file);
+    // The editor is closed, and the question whether to leave its entries answered OK.
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, [] {
+      if (QMessageBox* box = VisibleMessageBox()) {
+        box->button(QMessageBox::Ok)->click();
+      } else if (QWidget* editor = VisibleWindow("frmProgEditor")) {
+        if (QApplication::activeModalWidget() == editor)
+          QTimer::singleShot(0, Control<QAction>(*editor, "mnuMClose"), &QAction::trigger);
+      }
+    });
+    closer.start(20);
+    QTest::mouseClick(Control<QPushButton>(*seasonWindow, "cmdRaceNext"), Qt::LeftButton);
+    QVERIFY(!window.Seasons().Racing());
+    QVERIFY(seasonWindow->Season().raced.empty());
+  }
+
+  void raceRemainingRacesTheRestAndShowsTableAndRiders() {
+    const QString file = Path("rest.tsn");
+    QVERIFY(MakeSeasonFile(file, 6, 2));
+    MainWindow window;
+    SeasonWindow* seasonWindow = window.Seasons().Open(file);
+    QSignalSpy finished(seasonWindow, &SeasonWindow::RacingFinished);
+    QTest::mouseClick(Control<QPushButton>(*seasonWindow, "cmdRaceRest"), Qt::LeftButton);
+    QVERIFY(seasonWindow->Racing());
+    QVERIFY(!Control<QPushButton>(*seasonWindow, "cmdRaceNext")->isEnabled());
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 60000);
+    QCOMPARE(seasonWindow->Season().raced.size(), size_t{30});
+    QVERIFY(!Control<QPushButton>(*seasonWindow, "cmdRaceRest")->isEnabled());
+
+    // The table: sorted by league points, the top four marked.
+    auto* table = Control<QTableWidget>(*seasonWindow, "grdTable");
+    QCOMPARE(table->rowCount(), 6);
+    QCOMPARE(PlayedInTable(table), 60);
+    for (int r = 0; r < 6; ++r) {
+      QCOMPARE(table->item(r, 0)->text().toInt(), r + 1);
+      if (r > 0)
+        QVERIFY(table->item(r, 10)->text().toInt() <= table->item(r - 1, 10)->text().toInt());
+      QCOMPARE(table->item(r, 1)->data(Qt::UserRole + 1).toBool(), r < 4);
+    }
+    // The chart of positions: a line a team.
+    QCOMPARE(Control<tarvolo::ui::SeasonChart>(*seasonWindow, "chtPositions")->SeriesCount(), 6);
+
+    // The riders: in the season's order until a heading is clicked, then sorted by its
+    // figures (as numbers: a CMA of 10.25 above 9.60), the other way at a second click.
+    auto* riders = Control<QTableWidget>(*seasonWindow, "grdRiders");
+    QVERIFY(riders->rowCount() >= 6 * 7);
+    QCOMPARE(riders->item(0, 1)->text(), QString(kSides[0]));
+    QHeaderView* header = riders->horizontalHeader();
+    for (const int column : {4, 7}) {
+      for (int click = 0; click < 2; ++click) {
+        QTest::mouseClick(
+            header->viewport(), Qt::LeftButton, {},
+            QPoint(header->sectionViewportPosition(column) + 5, header->height() / 2));
+        const double sign = header->sortIndicatorOrder() == Qt::AscendingOrder ? 1 : -1;
+        QCOMPARE(header->sortIndicatorSection(), column);
+        for (int r = 1; r < riders->rowCount(); ++r)
+          QVERIFY(sign * riders->item(r, column)->text().toDouble() >=
+                  sign * riders->item(r - 1, column)->text().toDouble());
+      }
+    }
+  }
+
+  void cancelKeepsWhatWasRaced() {
+    const QString file = Path("cancel.tsn");
+    QVERIFY(MakeSeasonFile(file, 6));
+    {
+      MainWindow window;
+      SeasonWindow* seasonWindow = window.Seasons().Open(file);
+      auto* cancel = Control<QPushButton>(*seasonWindow, "cmdCancelRacing");
+      // The user sees the first fixture come in and cancels.
+      connect(seasonWindow, &SeasonWindow::FixtureRecorded, cancel,
+              [cancel] { QTest::mouseClick(cancel, Qt::LeftButton); });
+      QVERIFY(RaceRemainingUntilItStops(*seasonWindow));
+      QCOMPARE(seasonWindow->Season().raced.size(), size_t{1});
+      QVERIFY(Control<QPushButton>(*seasonWindow, "cmdRaceRest")->isEnabled());
+    }
+    QCOMPARE(RacedInFile(file), 1);
+  }
+
+  void aFileThatCannotBeWrittenSaysWhyAndKeepsTheRecorded() {
+    const QString file = Path("full.tsn");
+    QVERIFY(MakeSeasonFile(file, 4, 2));
+    QString shown;
+    {
+      MainWindow window;
+      SeasonWindow* seasonWindow = window.Seasons().Open(file);
+      seasonWindow->Store().SetRowWrittenHook([] { throw std::runtime_error("the disk is full"); });
+      QTimer answer;
+      connect(&answer, &QTimer::timeout, [&] {
+        if (QMessageBox* box = VisibleMessageBox()) {
+          shown = box->text();
+          box->accept();
+        }
+      });
+      answer.start(10);
+      QVERIFY(RaceRemainingUntilItStops(*seasonWindow));
+      QCOMPARE(seasonWindow->Season().raced.size(), size_t{2});
+      QCOMPARE(Control<QTableWidget>(*seasonWindow, "grdFixtures")->item(2, 4)->text(), QString());
+    }
+    QVERIFY2(shown.contains("the disk is full") && shown.contains("Fixture 3"), qPrintable(shown));
+    QCOMPARE(RacedInFile(file), 2);
+  }
+
+  void predictionShowsEachPlaceAsAHeatMap() {
+    const QString file = Path("predict.tsn");
+    QVERIFY(MakeSeasonFile(file, 4, 6));
+    MainWindow window;
+    SeasonWindow* seasonWindow = window.Seasons().Open(file);
+    Control<QTabWidget>(*seasonWindow, "tabSeason")->setCurrentIndex(3);
+    auto* runs = Control<QSpinBox>(*seasonWindow, "spnRuns");
+    runs->selectAll();
+    QTest::keyClicks(runs, "400");
+    QCOMPARE(runs->value(), 400);
+    QSignalSpy finished(seasonWindow, &SeasonWindow::PredictionFinished);
+    QTest::mouseClick(Control<QPushButton>(*seasonWindow, "cmdPredict"), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 60000);
+    QVERIFY(seasonWindow->Prediction());
+    QCOMPARE(seasonWindow->Prediction()->runs, int64_t{400});
+
+    auto* grid = Control<QTableWidget>(*seasonWindow, "grdPredict");
+    QCOMPARE(grid->rowCount(), 4);
+    QCOMPARE(grid->columnCount(), 1 + 4 + 3);
+    double titles = 0;
+    for (int r = 0; r < 4; ++r) {
+      double places = 0, most = -1, least = 2;
+      int darkest = 0, palest = 0;
+      for (int p = 1; p <= 4; ++p) {
+        const double chance = grid->item(r, p)->data(Qt::UserRole).toDouble();
+        places += chance;
+        if (chance > most) most = chance, darkest = p;
+        if (chance < least) least = chance, palest = p;
+      }
+      QVERIFY(qAbs(places - 1) < 1e-9);
+      // The likelier place is the darker cell.
+      if (most > least)
+        QVERIFY(grid->item(r, darkest)->background().color().lightness() <
+                grid->item(r, palest)->background().color().lightness());
+      titles += grid->item(r, 6)->data(Qt::UserRole).toDouble();
+      QCOMPARE(grid->item(r, 6)->data(Qt::UserRole).toDouble(),
+               grid->item(r, 1)->data(Qt::UserRole).toDouble());
+    }
+    QVERIFY(qAbs(titles - 1) < 1e-9);
+    QCOMPARE(Control<tarvolo::ui::SeasonChart>(*seasonWindow, "chtChances")->SeriesCount(), 4);
+  }
+
+  void aRacedFixtureShowsItsReportInTheMainWindow() {
+    const QString file = Path("report.tsn");
+    QVERIFY(MakeSeasonFile(file, 3, 1));
+    MainWindow window;
+    // The file named on the command line opens the season.
+    tarvolo::ReadStartupCommand(window.State(), {file.toStdString()});
+    window.RunStartupAction();
+    QCOMPARE(window.Seasons().Windows().size(), size_t{1});
+    SeasonWindow* seasonWindow = window.Seasons().Windows().front();
+    QVERIFY(QTest::qWaitForWindowExposed(seasonWindow));
+    Control<QTabWidget>(*seasonWindow, "tabSeason")->setCurrentIndex(1);
+    auto* fixtures = Control<QTableWidget>(*seasonWindow, "grdFixtures");
+    // An unraced fixture has no report to show.
+    const QPoint second = fixtures->visualItemRect(fixtures->item(1, 2)).center();
+    QTest::mouseClick(fixtures->viewport(), Qt::LeftButton, {}, second);
+    QTest::mouseDClick(fixtures->viewport(), Qt::LeftButton, {}, second);
+    QVERIFY(window.Results()->toPlainText().isEmpty());
+    const QPoint first = fixtures->visualItemRect(fixtures->item(0, 2)).center();
+    QTest::mouseClick(fixtures->viewport(), Qt::LeftButton, {}, first);
+    QTest::mouseDClick(fixtures->viewport(), Qt::LeftButton, {}, first);
+    const season::RacedFixture& raced = seasonWindow->Season().raced.front();
+    const QStringList lines = QString::fromStdString(raced.report).split("\r\n");
+    QVERIFY(lines.size() > 10);
+    QCOMPARE(window.Results()->toPlainText().split('\n').mid(0, 10), lines.mid(0, 10));
+    QVERIFY(window.findChild<QAction*>("mnuFPrint")->isEnabled());
+    QVERIFY(window.findChild<QAction*>("mnuFExport")->isEnabled());
+    QCOMPARE(window.State().TeamPoints[1], int16_t(raced.homeScore));
+  }
+};
+
+QTEST_MAIN(SeasonWindowTest)
+#include "test_season_window.moc"
