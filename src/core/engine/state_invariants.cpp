@@ -58,15 +58,12 @@ std::optional<std::string> CheckHeatInvariants(const MeetingState& s,
     if (r < 0 || r > kMaxRiderNo) return "slot "s + Num(slot) + " holds rider "s + Num(r);
   }
   const auto& result = s.HeatResult[h];
-  uint64_t seen = 0;
   for (int p = 1; p <= s.HeatSize; ++p) {
     const int r = result[p][1], c = result[p][2];
     const auto where = [p] { return "position "s + Num(p) + ": "; };
     if (r < 0 || r > kMaxRiderNo) return where() + "rider "s + Num(r);
     // Every slot of the heat is filed at exactly one position, with the code of its ride.
     if (!IsRaceCode(c)) return where() + "code "s + Num(c);
-    if (r != 0 && (seen >> r & 1)) return where() + "rider "s + Num(r) + " twice";
-    seen |= uint64_t{1} << r;
     if (r != 0 && (s.RiderRides[r] < 0 || s.RiderRides[r] + 1 >= s.RideCode.Columns()))
       return "rider "s + Num(r) + ": ride count beyond the records";
   }
@@ -92,9 +89,12 @@ std::optional<std::string> CheckRacedFromStartInvariants(const MeetingState& s) 
   for (int p = s.HeatSize + 1; p <= kMaxSlots; ++p)
     if (result[p][1] != 0 || result[p][2] != 0)
       return "position "s + Num(p) + ": filled beyond the heat's size";
+  uint64_t seen = 0;
   for (int p = 1; p <= s.HeatSize; ++p) {
     const int r = result[p][1];
     if (r <= 0 || r > kMaxRiderNo) continue;
+    if (seen >> r & 1) return "position "s + Num(p) + ": rider "s + Num(r) + " twice";
+    seen |= uint64_t{1} << r;
     const int rides = s.RiderRides[r];
     if (rides < 0 || rides + 1 >= s.RideCode.Columns()) continue;  // CheckHeatInvariants' rule
     int points = 0;

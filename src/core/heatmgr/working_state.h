@@ -38,7 +38,9 @@ SlotKind LineupSlotKind(const MeetingState& s, int slot);
 // The bands of a team's average order: positions 1..M are the main riders, M + 1..NumRiders - N
 // the team reserves and, when N = 1, position NumRiders the team's extra slot. A marked rider
 // standing beyond the main riders turns the extra slot (or the last main position) into one more
-// reserve position.
+// reserve position. K counts the meeting's reserves only where they are the team's own (not
+// track reserves); the computer manager's MarkedBeyondRegulars (engine/computer_manager.cpp)
+// takes NumReserves off the regular riders whatever ResPlacings says.
 struct PositionBands {
   int K = 0;  // team reserve positions
   int N = 0;  // 1 when the last position is the extra rider-replacement slot

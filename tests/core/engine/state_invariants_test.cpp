@@ -78,8 +78,6 @@ TEST(StateInvariants, EachDamageIsCaughtByTheCheckItBelongsTo) {
   } cases[] = {
       {"heat number beyond the meeting", [](MeetingState& s) { s.HeatNo = kMaxHeats + 1; }, true,
        "HeatNo 41"},
-      {"a rider at two places", [](MeetingState& s) { s.HeatResult[1][3][1] = 1; }, true,
-       "position 3: rider 1 twice"},
       {"a code no race gives", [](MeetingState& s) { s.HeatResult[1][2][2] = kNoRide; }, true,
        "position 2: code 0"},
       {"a team total grown by more than the heat's marks",
@@ -92,6 +90,8 @@ TEST(StateInvariants, EachDamageIsCaughtByTheCheckItBelongsTo) {
        "team 1: heat score"},
       {"a rider's points not the sum of his marks", [](MeetingState& s) { ++s.RideCode(8, 0); },
        false, "rider 8: points"},
+      {"a rider at two places", [](MeetingState& s) { s.HeatResult[1][3][1] = 1; }, false,
+       "position 3: rider 1 twice"},
       {"a place beyond the heat's size", [](MeetingState& s) { s.HeatResult[1][5][1] = 3; }, false,
        "position 5: filled beyond"},
       {"a team's heat points not its riders' marks", [](MeetingState& s) { ++s.HeatScores[1][4]; },
@@ -116,9 +116,9 @@ TEST(StateInvariants, EachDamageIsCaughtByTheCheckItBelongsTo) {
 TEST(StateInvariantsDeathTest, ACheckBuildStopsAtTheHeatThatBrokeARule) {
   RacedHeat heat = RaceMatchHeat();
   StopOnBrokenHeat(heat.s, heat.before);  // the rules hold: nothing happens
-  heat.s.HeatResult[1][3][1] = 1;
+  heat.s.HeatResult[1][3][2] = kNoRide;
   EXPECT_DEATH(StopOnBrokenHeat(heat.s, heat.before),
-               "broke a rule after heat 1: position 3: rider 1 twice .*gates 1 8 2 9");
+               "broke a rule after heat 1: position 3: code 0 .*gates 1 8 2 9");
 }
 
 }  // namespace
