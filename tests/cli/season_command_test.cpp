@@ -227,11 +227,11 @@ TEST(SeasonCommand, AFixturesMeetingIsTheMeetingStateRunPrints) {
 
 TEST(SeasonCommand, ListsComeInEveryFormat) {
   const std::string path = TempPath("formats.tsn").string();
-  ASSERT_EQ(NewSeason(path, {"--seed", "9", "--title", "Formats"}).exitCode, 0);
+  ASSERT_EQ(NewSeason(path, {"--seed", "9", "--title", "Formats & <Forms>"}).exitCode, 0);
   ASSERT_EQ(Season({"play", path}).exitCode, 0);
   const CliRun text = Season({"fixtures", path});
   ASSERT_EQ(text.exitCode, 0) << text.err;
-  EXPECT_EQ(text.out.rfind("Formats\n\nNo  Date        Round  Home", 0), 0u) << text.out;
+  EXPECT_EQ(text.out.rfind("Formats & <Forms>\n\nNo  Date        Round  Home", 0), 0u) << text.out;
   const CliRun csv = Season({"table", path, "--format", "csv"});
   EXPECT_EQ(csv.out.rfind("Pos,Team,P,W,D,L,For,Agst,Diff,Bonus,Pts\r\n1,", 0), 0u) << csv.out;
   EXPECT_EQ(std::count(csv.out.begin(), csv.out.end(), '\n'), 5);
@@ -242,6 +242,7 @@ TEST(SeasonCommand, ListsComeInEveryFormat) {
   const CliRun html = Season({"riders", path, "--format", "html"});
   EXPECT_NE(html.out.find("<th>CMA</th>"), std::string::npos) << html.out;
   EXPECT_NE(html.out.find("<td>ASHCOMBE ARROWS</td>"), std::string::npos);
+  EXPECT_NE(html.out.find("<h1>Formats &amp; &lt;Forms&gt;</h1>"), std::string::npos);
   const CliRun unknown = Season({"table", path, "--format", "xml"});
   EXPECT_EQ(unknown.exitCode, 2);
 }
