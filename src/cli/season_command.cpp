@@ -2,7 +2,6 @@
 #include "cli/season_command.h"
 
 #include <charconv>
-#include <map>
 #include <ostream>
 
 #include "cli/cli.h"
@@ -11,49 +10,48 @@
 namespace tarvolo::cli {
 namespace {
 
-using Subcommand = int (*)(const SeasonArgs&, std::ostream&, std::ostream&);
+struct Subcommand {
+  const char* name;
+  int (*run)(const SeasonArgs&, std::ostream&, std::ostream&);
+  const char* usage;
+};
 
-const std::map<std::string, std::pair<Subcommand, const char*>>& Subcommands() {
-  static const std::map<std::string, std::pair<Subcommand, const char*>> subcommands = {
-      {"new",
-       {SeasonNew,
-        "  tarvolo-cli season new SEASON.tsn --script League.cfg --team NAME --team NAME ...\n"
-        "                  [--teams FILE.tdb] [--rounds N] [--start DD/MM/YYYY] [--points W,D,L]\n"
-        "                  [--aggregate-bonus] [--min-rides N] [--title TEXT] [--seed N]\n"}},
-      {"play",
-       {SeasonPlay,
-        "  tarvolo-cli season play SEASON.tsn [--fixtures N | --all]\n"
-        "      races the next N fixtures not yet raced (1 unless told), each from the season's\n"
-        "      seed and the fixture's number, and keeps each as soon as it is raced\n"}},
-      {"table",
-       {SeasonTable, "  tarvolo-cli season table SEASON.tsn [--format text|json|csv|html]\n"}},
-      {"fixtures",
-       {SeasonFixtures,
-        "  tarvolo-cli season fixtures SEASON.tsn [--format text|json|csv|html]\n"}},
-      {"riders",
-       {SeasonRiders, "  tarvolo-cli season riders SEASON.tsn [--format text|json|csv|html]\n"}},
-      {"meeting",
-       {SeasonMeeting,
-        "  tarvolo-cli season meeting SEASON.tsn FIXTURE [--format text|json|csv|html]\n"}},
-      {"predict",
-       {SeasonPredict,
-        "  tarvolo-cli season predict SEASON.tsn [--runs N] [--threads T] [--seed N]\n"
-        "                  [--format text|json]\n"
-        "      races the fixtures not yet raced N times (10000 unless told) from the season as\n"
-        "      it stands: every rider's average is held where it stands now\n"}},
-      {"averages",
-       {SeasonAverages,
-        "  tarvolo-cli season averages SEASON.tsn --teams OUT.tdb\n"
-        "      writes a team database with the season's teams at their season averages\n"}},
-  };
-  return subcommands;
+// In the order the usage lists them.
+constexpr Subcommand kSubcommands[] = {
+    {"new", SeasonNew,
+     "  tarvolo-cli season new SEASON.tsn --script League.cfg --team NAME --team NAME ...\n"
+     "                  [--teams FILE.tdb] [--rounds N] [--start DD/MM/YYYY] [--points W,D,L]\n"
+     "                  [--aggregate-bonus] [--min-rides N] [--title TEXT] [--seed N]\n"},
+    {"play", SeasonPlay,
+     "  tarvolo-cli season play SEASON.tsn [--fixtures N | --all]\n"
+     "      races the next N fixtures not yet raced (1 unless told), each from the season's\n"
+     "      seed and the fixture's number, and keeps each as soon as it is raced\n"},
+    {"table", SeasonTable, "  tarvolo-cli season table SEASON.tsn [--format text|json|csv|html]\n"},
+    {"fixtures", SeasonFixtures,
+     "  tarvolo-cli season fixtures SEASON.tsn [--format text|json|csv|html]\n"},
+    {"riders", SeasonRiders,
+     "  tarvolo-cli season riders SEASON.tsn [--format text|json|csv|html]\n"},
+    {"meeting", SeasonMeeting,
+     "  tarvolo-cli season meeting SEASON.tsn FIXTURE [--format text|json|csv|html]\n"},
+    {"predict", SeasonPredict,
+     "  tarvolo-cli season predict SEASON.tsn [--runs N] [--threads T] [--seed N]\n"
+     "                  [--format text|json]\n"
+     "      races the fixtures not yet raced N times (10000 unless told) from the season as\n"
+     "      it stands: every rider's average is held where it stands now\n"},
+    {"averages", SeasonAverages,
+     "  tarvolo-cli season averages SEASON.tsn --teams OUT.tdb\n"
+     "      writes a team database with the season's teams at their season averages\n"},
+};
+
+const Subcommand* Find(const std::string& name) {
+  for (const Subcommand& subcommand : kSubcommands)
+    if (name == subcommand.name) return &subcommand;
+  return nullptr;
 }
 
 std::string AllUsage() {
   std::string usage = "usage:\n";
-  for (const char* name :
-       {"new", "play", "table", "fixtures", "riders", "meeting", "predict", "averages"})
-    usage += Subcommands().at(name).second;
+  for (const Subcommand& subcommand : kSubcommands) usage += subcommand.usage;
   return usage;
 }
 
@@ -65,17 +63,15 @@ bool AsksForHelp(const SeasonArgs& args) {
 
 }  // namespace
 
-const char* SeasonUsage(const std::string& subcommand) {
-  return Subcommands().at(subcommand).second;
-}
+const char* SeasonUsage(const std::string& subcommand) { return Find(subcommand)->usage; }
 
 int SeasonCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   if (args.empty()) {
     err << AllUsage();
     return kExitUsage;
   }
-  const auto it = Subcommands().find(args[0]);
-  if (it == Subcommands().end()) {
+  const Subcommand* subcommand = Find(args[0]);
+  if (subcommand == nullptr) {
     if (AsksForHelp({args[0]})) {
       out << AllUsage();
       return kExitOk;
@@ -85,10 +81,10 @@ int SeasonCommand(const std::vector<std::string>& args, std::ostream& out, std::
   }
   const SeasonArgs rest(args.begin() + 1, args.end());
   if (AsksForHelp(rest)) {
-    out << "usage:\n" << it->second.second;
+    out << "usage:\n" << subcommand->usage;
     return kExitOk;
   }
-  return it->second.first(rest, out, err);
+  return subcommand->run(rest, out, err);
 }
 
 std::optional<int64_t> ReadWholeNumber(const std::string& text, int64_t first, int64_t last) {

@@ -3,7 +3,9 @@
 // each in the season file as soon as it is raced (an interrupted run loses only the fixture it
 // was racing).
 
+#include <exception>
 #include <ostream>
+#include <stdexcept>
 
 #include "cli/cli.h"
 #include "cli/season_commands.h"
@@ -20,6 +22,12 @@ std::string ResultLine(const season::SeasonState& s, const season::RacedFixture&
   return "Fixture " + std::to_string(f.number) + "  " + f.date + "  " + s.setup.teams.at(f.home) +
          " " + std::to_string(raced.homeScore) + " - " + std::to_string(raced.awayScore) + " " +
          s.setup.teams.at(f.away) + "\n";
+}
+
+bool RacedAHeat(const season::RacedFixture& fixture) {
+  for (const season::RiderLine& line : fixture.riders)
+    if (line.rides > 0) return true;
+  return false;
 }
 
 }  // namespace
@@ -46,9 +54,19 @@ int SeasonPlay(const SeasonArgs& args, std::ostream& out, std::ostream& err) {
   for (; all || raced < *count; ++raced) {
     const int next = season::NextFixture(store->Season());
     if (next == 0) break;
-    const season::RacedFixture fixture = season::RaceFixture(store->Season(), next);
-    store->Record(fixture);
-    out << ResultLine(store->Season(), fixture) << std::flush;
+    try {
+      const season::RacedFixture fixture = season::RaceFixture(store->Season(), next);
+      // As run refuses a meeting that raced no heat: a season whose kept script races nothing
+      // would fill its table with empty results.
+      if (!RacedAHeat(fixture)) throw std::runtime_error("the meeting raced no heat");
+      store->Record(fixture);
+      out << ResultLine(store->Season(), fixture) << std::flush;
+    } catch (const std::exception& e) {
+      // The fixtures raced before it are kept; this one is not.
+      err << "tarvolo-cli " << kCommand << ": " << store->Path() << ": fixture " << next
+          << " was not raced: " << e.what() << "\n";
+      return kExitFailure;
+    }
   }
   if (raced == 0) out << "Every fixture of the season is raced.\n";
   return kExitOk;

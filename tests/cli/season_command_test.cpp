@@ -11,6 +11,7 @@
 
 #include "cli/run_cli.h"
 #include "platform/season_store.h"
+#include "platform/sqlite_database.h"
 
 namespace tarvolo::test {
 namespace {
@@ -367,6 +368,25 @@ TEST(SeasonCommand, ASeasonInUseByAnotherProgramIsLeftToIt) {
   }
   EXPECT_EQ(ReadFile(path), before);
   EXPECT_EQ(Season({"play", path}).exitCode, 0);
+}
+
+TEST(SeasonCommand, AFixtureThatRacesNothingIsNotKept) {
+  const std::string path = TempPath("noscript.tsn").string();
+  ASSERT_EQ(NewSeason(path, {"--seed", "8"}).exitCode, 0);
+  ASSERT_EQ(Season({"play", path}).exitCode, 0);
+  {
+    // The script kept in the season, spoilt from outside: it names no teams and no heats.
+    platform::SqliteDatabase db(path, platform::SqliteDatabase::Mode::ReadWrite);
+    db.Execute("UPDATE season SET script_text = CAST('~Nothing~' AS BLOB)");
+  }
+  const CliRun run = Season({"play", path, "--all"});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.err.find("fixture 2 was not raced: the meeting raced no heat"), std::string::npos)
+      << run.err;
+  const platform::SeasonStore::Opened kept =
+      platform::SeasonStore::Open(path, platform::SeasonStore::Access::Read);
+  ASSERT_NE(kept.store, nullptr) << kept.message;
+  EXPECT_EQ(kept.store->Season().raced.size(), 1u);
 }
 
 TEST(SeasonCommand, UsageAndHelp) {
