@@ -442,6 +442,24 @@ class SeasonWindowTest : public QObject {
     QCOMPARE(Control<tarvolo::ui::SeasonChart>(*seasonWindow, "chtChances")->SeriesCount(), 4);
   }
 
+  void cancellingThePredictionShowsTheRunsMadeSoFar() {
+    const QString file = Path("predict-cancel.tsn");
+    QVERIFY(MakeSeasonFile(file, 6));
+    MainWindow window;
+    SeasonWindow* seasonWindow = window.Seasons().Open(file);
+    auto* runs = Control<QSpinBox>(*seasonWindow, "spnRuns");
+    runs->setValue(runs->maximum());
+    QSignalSpy finished(seasonWindow, &SeasonWindow::PredictionFinished);
+    QTest::mouseClick(Control<QPushButton>(*seasonWindow, "cmdPredict"), Qt::LeftButton);
+    QVERIFY(!Control<QPushButton>(*seasonWindow, "cmdPredict")->isEnabled());
+    QTest::mouseClick(Control<QPushButton>(*seasonWindow, "cmdCancelPredict"), Qt::LeftButton);
+    QVERIFY(finished.wait(60000));
+    QVERIFY(seasonWindow->Prediction() && seasonWindow->Prediction()->cancelled);
+    QVERIFY(seasonWindow->Prediction()->runs < runs->maximum());
+    QVERIFY(Control<QLabel>(*seasonWindow, "lblPredict")->text().startsWith("Cancelled after"));
+    QVERIFY(Control<QPushButton>(*seasonWindow, "cmdPredict")->isEnabled());
+  }
+
   void aRacedFixtureShowsItsReportInTheMainWindow() {
     const QString file = Path("report.tsn");
     QVERIFY(MakeSeasonFile(file, 3, 1));

@@ -55,7 +55,6 @@ SeasonChart::SeasonChart(QWidget* parent) : QWidget(parent) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(view_);
-  view_->setChart(NewChart({}));
 }
 
 void SeasonChart::ShowPositions(const season::PositionHistory& history,
@@ -91,9 +90,7 @@ void SeasonChart::ShowPositions(const season::PositionHistory& history,
     series->attachAxis(x);
     series->attachAxis(y);
   }
-  QChart* old = view_->chart();
-  view_->setChart(chart);
-  delete old;
+  Replace(chart);
 }
 
 void SeasonChart::ShowChances(const std::vector<std::vector<double>>& chancesByPlace,
@@ -115,6 +112,11 @@ void SeasonChart::ShowChances(const std::vector<std::vector<double>>& chancesByP
   chart->addAxis(y, Qt::AlignLeft);
   bars->attachAxis(x);
   bars->attachAxis(y);
+  Replace(chart);
+}
+
+void SeasonChart::Replace(QChart* chart) {
+  // The view lets go of the chart it showed (its own empty one at first): it goes now.
   QChart* old = view_->chart();
   view_->setChart(chart);
   delete old;

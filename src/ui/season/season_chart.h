@@ -10,6 +10,7 @@
 
 #include "forms/season_views.h"
 
+class QChart;
 class QChartView;
 
 namespace tarvolo::ui {
@@ -27,6 +28,8 @@ class SeasonChart : public QWidget {
   int SeriesCount() const;
 
  private:
+  void Replace(QChart* chart);
+
   QChartView* view_ = nullptr;
 };
 
