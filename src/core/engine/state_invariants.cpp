@@ -62,8 +62,9 @@ std::optional<std::string> CheckHeatInvariants(const MeetingState& s,
     const int r = result[p][1], c = result[p][2];
     const auto where = [p] { return "position "s + Num(p) + ": "; };
     if (r < 0 || r > kMaxRiderNo) return where() + "rider "s + Num(r);
-    // Every slot of the heat is filed at exactly one position, with the code of its ride.
-    if (!IsRaceCode(c)) return where() + "code "s + Num(c);
+    // Every slot of the heat is filed at exactly one position, with the code of its ride: one
+    // of the marks whatever the meeting's records held before.
+    if (c < kNoRide || c > kLastCode) return where() + "code "s + Num(c);
     if (r != 0 && (s.RiderRides[r] < 0 || s.RiderRides[r] + 1 >= s.RideCode.Columns()))
       return "rider "s + Num(r) + ": ride count beyond the records";
   }
@@ -91,7 +92,8 @@ std::optional<std::string> CheckRacedFromStartInvariants(const MeetingState& s) 
       return "position "s + Num(p) + ": filled beyond the heat's size";
   uint64_t seen = 0;
   for (int p = 1; p <= s.HeatSize; ++p) {
-    const int r = result[p][1];
+    const int r = result[p][1], c = result[p][2];
+    if (!IsRaceCode(c)) return "position "s + Num(p) + ": code "s + Num(c) + " no race gives";
     if (r <= 0 || r > kMaxRiderNo) continue;
     if (seen >> r & 1) return "position "s + Num(p) + ": rider "s + Num(r) + " twice";
     seen |= uint64_t{1} << r;

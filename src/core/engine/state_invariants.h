@@ -14,20 +14,20 @@
 namespace tarvolo {
 
 // Rules that hold after every heat whatever the meeting started from, a fresh meeting or one
-// resumed from any meeting file the reader accepts: the heat's number, size and riders within
-// their ranges; every slot filed at one place with a code a race gives; the heat's riders' ride
-// records wide enough for their rides; and with team scoring, each
-// team's total grown by exactly the marks its riders scored in the heat and shown as its heat
-// score. teamPointsBefore: TeamPoints as the heat found them.
+// resumed from any meeting file the reader accepts: the heat's number, size and riders within their
+// ranges; every slot filed at one place with the code of one of the marks; the heat's riders' ride
+// records wide enough for their rides; and with team scoring, each team's total grown by exactly
+// the marks its riders scored in the heat and shown as its heat score. teamPointsBefore: TeamPoints
+// as the heat found them.
 std::optional<std::string> CheckHeatInvariants(const MeetingState& s,
                                                const TeamList16& teamPointsBefore);
 
-// Rules that hold after every heat of a meeting raced from its start, but need not in one
-// resumed from a file edited by hand (which may hold any ride records, places or scores in
-// heats still to come, and runoff tables that name a rider twice): no rider at two places;
-// every ride of the heat's riders has a code a race gives and their points are the sum of
-// their marks; the places beyond the heat's size are empty; in a match each team's heat points
-// are the marks its riders scored in the heat.
+// Rules that hold after every heat of a meeting raced from its start, but need not in one resumed
+// from a file edited by hand (which may hold any ride records, places or scores in heats still to
+// come, runoff tables that name a rider twice, and a coming ride already coded): no rider at two
+// places; every place of the heat and every ride of its riders has a code a race gives (1..16), and
+// their points are the sum of their marks; the places beyond the heat's size are empty; in a match
+// each team's heat points are the marks its riders scored in the heat.
 std::optional<std::string> CheckRacedFromStartInvariants(const MeetingState& s);
 
 // A broken rule with where it broke: the heat, its script line and its riders by gate.

@@ -78,8 +78,10 @@ TEST(StateInvariants, EachDamageIsCaughtByTheCheckItBelongsTo) {
   } cases[] = {
       {"heat number beyond the meeting", [](MeetingState& s) { s.HeatNo = kMaxHeats + 1; }, true,
        "HeatNo 41"},
-      {"a code no race gives", [](MeetingState& s) { s.HeatResult[1][2][2] = kNoRide; }, true,
-       "position 2: code 0"},
+      {"a code beyond the marks", [](MeetingState& s) { s.HeatResult[1][2][2] = kLastCode + 1; },
+       true, "position 2: code 18"},
+      {"a code no race gives", [](MeetingState& s) { s.HeatResult[1][4][2] = kNoRide; }, false,
+       "position 4: code 0 no race gives"},
       {"a team total grown by more than the heat's marks",
        [](MeetingState& s) {
          ++s.TeamPoints[2];
@@ -116,9 +118,9 @@ TEST(StateInvariants, EachDamageIsCaughtByTheCheckItBelongsTo) {
 TEST(StateInvariantsDeathTest, ACheckBuildStopsAtTheHeatThatBrokeARule) {
   RacedHeat heat = RaceMatchHeat();
   StopOnBrokenHeat(heat.s, heat.before);  // the rules hold: nothing happens
-  heat.s.HeatResult[1][3][2] = kNoRide;
+  heat.s.HeatResult[1][3][2] = kLastCode + 1;
   EXPECT_DEATH(StopOnBrokenHeat(heat.s, heat.before),
-               "broke a rule after heat 1: position 3: code 0 .*gates 1 8 2 9");
+               "broke a rule after heat 1: position 3: code 18 .*gates 1 8 2 9");
 }
 
 }  // namespace
