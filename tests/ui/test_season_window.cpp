@@ -245,6 +245,9 @@ class SeasonWindowTest : public QObject {
     QCOMPARE(window.State().Players[1], int16_t{1});
     QCOMPARE(window.State().MtgState, int16_t{tarvolo::kPausedAtHeat});
     QVERIFY(seasonWindow->Season().raced.empty());  // not over yet
+    // While the fixture is raced in the main window the season window races nothing itself.
+    QVERIFY(!Control<QPushButton>(*seasonWindow, "cmdRaceRest")->isEnabled());
+    QVERIFY(!Control<QPushButton>(*seasonWindow, "cmdRaceNext")->isEnabled());
 
     QVERIFY(ContinueToTheEnd(window) > 0);
     QVERIFY(pilot.heatManagerShown > 0);
@@ -259,6 +262,7 @@ class SeasonWindowTest : public QObject {
     QCOMPARE(PlayedInTable(Control<QTableWidget>(*seasonWindow, "grdTable")), 2);
     // The next Race Next Fixture offers fixture 2.
     QCOMPARE(season::NextFixture(seasonWindow->Season()), 2);
+    QVERIFY(Control<QPushButton>(*seasonWindow, "cmdRaceRest")->isEnabled());
   }
 
   void aSuspendedFixtureIsRecordedOnceResumedAndFinished() {
