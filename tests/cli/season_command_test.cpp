@@ -245,6 +245,9 @@ TEST(SeasonCommand, ListsComeInEveryFormat) {
   EXPECT_NE(html.out.find("<h1>Formats &amp; &lt;Forms&gt;</h1>"), std::string::npos);
   const CliRun unknown = Season({"table", path, "--format", "xml"});
   EXPECT_EQ(unknown.exitCode, 2);
+  // --json is --format json, as for the other commands.
+  EXPECT_EQ(Season({"table", path, "--json"}).out, Season({"table", path, "--format", "json"}).out);
+  EXPECT_EQ(Season({"table", path, "--json", "--format", "csv"}).exitCode, 2);
 }
 
 TEST(SeasonCommand, PredictionsAreTheSameOnOneAndFourThreads) {
