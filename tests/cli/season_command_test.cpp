@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <string>
 #include <vector>
 
@@ -391,6 +392,49 @@ TEST(SeasonCommand, AFixtureThatRacesNothingIsNotKept) {
       platform::SeasonStore::Open(path, platform::SeasonStore::Access::Read);
   ASSERT_NE(kept.store, nullptr) << kept.message;
   EXPECT_EQ(kept.store->Season().raced.size(), 1u);
+}
+
+TEST(SeasonCommand, APlayKilledPartWayLeavesTheFixturesItFinished) {
+  // Twelve sides: 132 fixtures, long enough a run to be killed in the middle of it.
+  const std::string path = TempPath("killed.tsn").string();
+  std::vector<std::string> args = {"season", "new", path, "--script", "League.cfg", "--seed", "6"};
+  for (const char* side :
+       {"ASHCOMBE ARROWS", "BRANTWICK BADGERS", "CALDER VALE COMETS", "DUNMERE DRAGONS",
+        "EASTHOLM EAGLES", "FENWARD FALCONS", "GLENBARROW GHOSTS", "HOLLINSEA HORNETS",
+        "KESTON KNIGHTS", "LANGMOOR LYNX", "MARWICK MARAUDERS", "NORBRIDGE NOMADS"})
+    args.insert(args.end(), {"--team", side});
+  ASSERT_EQ(RunCli(args).exitCode, 0);
+  for (int delayMilliseconds : {20, 60}) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      execl(TARVOLO_CLI_PATH, TARVOLO_CLI_PATH, "season", "play", path.c_str(), "--all",
+            static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    usleep(delayMilliseconds * 1000);
+    kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    const CliRun fixtures = Season({"fixtures", path, "--format", "json"});
+    const CliRun table = Season({"table", path, "--format", "json"});
+    ASSERT_EQ(fixtures.exitCode, 0) << fixtures.err;
+    ASSERT_EQ(table.exitCode, 0) << table.err;
+    EXPECT_EQ(Python("import json,sys\n"
+                     "f, t = [json.loads(x) for x in sys.stdin.read().split('\\f')]\n"
+                     "raced = [g['homeScore'] is not None for g in f['fixtures']]\n"
+                     "n = raced.count(True)\n"
+                     "assert raced == [True] * n + [False] * (len(raced) - n), raced\n"
+                     "rows = t['table']\n"
+                     "assert sum(r['played'] for r in rows) == 2 * n\n"
+                     "assert sum(r['for'] for r in rows) == sum(r['against'] for r in rows)\n"
+                     "print('ok')\n",
+                     fixtures.out + "\f" + table.out),
+              "ok\n");
+  }
+  const CliRun rest = Season({"play", path, "--all"});
+  EXPECT_EQ(rest.exitCode, 0) << rest.err;
+  EXPECT_NE(Season({"fixtures", path}).out.find("132  "), std::string::npos);
 }
 
 TEST(SeasonCommand, UsageAndHelp) {
