@@ -295,6 +295,32 @@ class SeasonWindowTest : public QObject {
     QCOMPARE(seasonWindow->Season().raced.front().homeScore, int{window.State().TeamPoints[1]});
   }
 
+  void aFixtureOfferedBackAfterACrashIsRecordedWhenItEnds() {
+    const QString file = Path("crashed.tsn");
+    QVERIFY(MakeSeasonFile(file, 4));
+    tarvolo::MemorySettingsStore settings;
+    // The first program races fixture 1 and stops between heats: its recovery copy holds the
+    // meeting, as a crash would leave it.
+    MainWindow crashed(&settings);
+    crashed.show();
+    SeasonWindow* first = crashed.Seasons().Open(file);
+    QVERIFY(first);
+    Autopilot pilot;
+    QTest::mouseClick(Control<QPushButton>(*first, "cmdRaceNext"), Qt::LeftButton);
+    crashed.findChild<QAction*>("mnuMContinue")->trigger();
+    const QString copy = crashed.RecoveryCopy();
+    QVERIFY(QFile::exists(copy));
+    delete first;  // lets go of the season file, as the end of the program would
+
+    MainWindow window(&settings);
+    window.show();
+    QVERIFY(window.ResumeFrom(copy));
+    ContinueToTheEnd(window);
+    QCOMPARE(window.State().MtgState, int16_t{tarvolo::kProgrammeOver});
+    QCOMPARE(window.Seasons().Windows().size(), size_t{1});
+    QCOMPARE(window.Seasons().Windows().front()->Season().raced.size(), size_t{1});
+  }
+
   void aFixtureLeftInTheEditorIsNotRecorded() {
     const QString file = Path("abandoned.tsn");
     QVERIFY(MakeSeasonFile(file, 3));

@@ -124,6 +124,15 @@ void SeasonDesk::RaceFixture(SeasonWindow& window, int fixture) {
 
 void SeasonDesk::SetRacing(std::optional<season::FixtureLink> link) {
   racing_ = std::move(link);
+  // The main window's recovery copy carries the link too, so that a fixture's meeting offered
+  // back after a crash is still recorded when it ends.
+  if (const QString copy = window_.RecoveryCopy(); !copy.isEmpty()) {
+    const std::string key = Canonical(copy).toStdString();
+    if (racing_)
+      season::RememberSuspendedFixture(*settings_, key, *racing_);
+    else if (season::SuspendedFixture(*settings_, key))
+      season::ForgetSuspendedFixture(*settings_, key);
+  }
   for (const QPointer<SeasonWindow>& w : windows_)
     if (w) ShowRacingIn(*w);
 }
