@@ -22,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 
 #include "files/atomic_write.h"
@@ -265,26 +266,43 @@ class SeasonWindowTest : public QObject {
     QVERIFY(Control<QPushButton>(*seasonWindow, "cmdRaceRest")->isEnabled());
   }
 
-  void aSuspendedFixtureIsRecordedOnceResumedAndFinished() {
-    const QString file = Path("suspended.tsn");
-    const QString meeting = Path("fixture1.mtg");
+  // A fixture's meeting left between heats, suspended to a meeting file or in the recovery copy
+  // of a program that crashed, is resumed by another start of the program and recorded when it
+  // ends.
+  void aFixtureResumedLaterIsRecordedWhenItEnds_data() {
+    QTest::addColumn<bool>("suspended");
+    QTest::newRow("suspended to a file") << true;
+    QTest::newRow("recovery copy after a crash") << false;
+  }
+
+  void aFixtureResumedLaterIsRecordedWhenItEnds() {
+    QFETCH(bool, suspended);
+    const QString file = Path(suspended ? "suspended.tsn" : "crashed.tsn");
     QVERIFY(MakeSeasonFile(file, 4));
     tarvolo::MemorySettingsStore settings;
-    {
-      MainWindow window(&settings);
-      window.show();
-      SeasonWindow* seasonWindow = window.Seasons().Open(file);
-      QVERIFY(seasonWindow);
-      Autopilot pilot;
-      QTest::mouseClick(Control<QPushButton>(*seasonWindow, "cmdRaceNext"), Qt::LeftButton);
-      window.findChild<QAction*>("mnuMContinue")->trigger();
-      QCOMPARE(window.State().MtgState, int16_t{tarvolo::kPausedAtHeat});
-      QVERIFY(window.SuspendTo(meeting));
+    auto first = std::make_unique<MainWindow>(&settings);
+    first->show();
+    SeasonWindow* firstSeason = first->Seasons().Open(file);
+    QVERIFY(firstSeason);
+    Autopilot pilot;
+    QTest::mouseClick(Control<QPushButton>(*firstSeason, "cmdRaceNext"), Qt::LeftButton);
+    first->findChild<QAction*>("mnuMContinue")->trigger();
+    QCOMPARE(first->State().MtgState, int16_t{tarvolo::kPausedAtHeat});
+    QString meeting;
+    if (suspended) {
+      meeting = Path("fixture1.mtg");
+      QVERIFY(first->SuspendTo(meeting));
+      first.reset();
+    } else {
+      // The crashed program's copy stays behind; its season file is let go, as the end of the
+      // program would.
+      meeting = first->RecoveryCopy();
+      QVERIFY(QFile::exists(meeting));
+      delete firstSeason;
     }
-    // Another start of the program: the meeting file is resumed and raced to its end.
+
     MainWindow window(&settings);
     window.show();
-    Autopilot pilot;
     QVERIFY(window.ResumeFrom(meeting));
     ContinueToTheEnd(window);
     QCOMPARE(window.State().MtgState, int16_t{tarvolo::kProgrammeOver});
@@ -293,32 +311,6 @@ class SeasonWindowTest : public QObject {
     QCOMPARE(seasonWindow->Season().raced.size(), size_t{1});
     QCOMPARE(seasonWindow->Season().raced.front().fixture, 1);
     QCOMPARE(seasonWindow->Season().raced.front().homeScore, int{window.State().TeamPoints[1]});
-  }
-
-  void aFixtureOfferedBackAfterACrashIsRecordedWhenItEnds() {
-    const QString file = Path("crashed.tsn");
-    QVERIFY(MakeSeasonFile(file, 4));
-    tarvolo::MemorySettingsStore settings;
-    // The first program races fixture 1 and stops between heats: its recovery copy holds the
-    // meeting, as a crash would leave it.
-    MainWindow crashed(&settings);
-    crashed.show();
-    SeasonWindow* first = crashed.Seasons().Open(file);
-    QVERIFY(first);
-    Autopilot pilot;
-    QTest::mouseClick(Control<QPushButton>(*first, "cmdRaceNext"), Qt::LeftButton);
-    crashed.findChild<QAction*>("mnuMContinue")->trigger();
-    const QString copy = crashed.RecoveryCopy();
-    QVERIFY(QFile::exists(copy));
-    delete first;  // lets go of the season file, as the end of the program would
-
-    MainWindow window(&settings);
-    window.show();
-    QVERIFY(window.ResumeFrom(copy));
-    ContinueToTheEnd(window);
-    QCOMPARE(window.State().MtgState, int16_t{tarvolo::kProgrammeOver});
-    QCOMPARE(window.Seasons().Windows().size(), size_t{1});
-    QCOMPARE(window.Seasons().Windows().front()->Season().raced.size(), size_t{1});
   }
 
   void aFixtureLeftInTheEditorIsNotRecorded() {
