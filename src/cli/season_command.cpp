@@ -173,6 +173,17 @@ std::optional<int64_t> WholeNumberOption(const CommandArgs& args, const char* na
   return value;
 }
 
+std::optional<std::string> FormatName(const CommandArgs& args, std::ostream& err,
+                                      const char* command) {
+  const std::string format = OptionValue(args, "format");
+  if (!HasOption(args, "json")) return format;
+  if (!format.empty() && format != "json") {
+    err << "tarvolo-cli " << command << ": --json asks for --format json, not " << format << "\n";
+    return std::nullopt;
+  }
+  return "json";
+}
+
 int SeasonExitStatus(platform::SeasonFileProblem problem) {
   using platform::SeasonFileProblem;
   switch (problem) {

@@ -45,6 +45,11 @@ std::optional<int64_t> WholeNumberOption(const CommandArgs& args, const char* na
                                          int64_t last, int64_t fallback, std::ostream& err,
                                          const char* command);
 
+// The output format asked for: --format's value, or "json" for --json (its alias); nothing (and
+// a message) when the two are both given and differ.
+std::optional<std::string> FormatName(const CommandArgs& args, std::ostream& err,
+                                      const char* command);
+
 // A whole number first..last, the whole text; nothing when it is not one.
 std::optional<int64_t> ReadWholeNumber(const std::string& text, int64_t first, int64_t last);
 

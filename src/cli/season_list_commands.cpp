@@ -94,14 +94,16 @@ int ListCommand(const SeasonArgs& args, std::ostream& out, std::ostream& err, co
                 SeasonList (*make)(const season::SeasonState&)) {
   const std::string command = std::string("season ") + name;
   const std::optional<CommandArgs> parsed =
-      ParseCommandArgs(args, {"format"}, {}, err, command.c_str());
+      ParseCommandArgs(args, {"format"}, {"json"}, err, command.c_str());
   if (!parsed) return kExitUsage;
   if (parsed->positional.size() != 1) {
     SeasonUsage(name, err);
     return kExitUsage;
   }
+  const std::optional<std::string> formatName = FormatName(*parsed, err, command.c_str());
+  if (!formatName) return kExitUsage;
   const std::optional<ListFormat> format =
-      FindListFormat(OptionValue(*parsed, "format"), kEveryListFormat, err, command.c_str());
+      FindListFormat(*formatName, kEveryListFormat, err, command.c_str());
   if (!format) return kExitUsage;
   int status = kExitOk;
   const std::unique_ptr<platform::SeasonStore> store = OpenSeason(

@@ -18,13 +18,16 @@ constexpr const char* kCommand = "season meeting";
 }  // namespace
 
 int SeasonMeeting(const SeasonArgs& args, std::ostream& out, std::ostream& err) {
-  const std::optional<CommandArgs> parsed = ParseCommandArgs(args, {"format"}, {}, err, kCommand);
+  const std::optional<CommandArgs> parsed =
+      ParseCommandArgs(args, {"format"}, {"json"}, err, kCommand);
   if (!parsed) return kExitUsage;
   if (parsed->positional.size() != 2) {
     SeasonUsage("meeting", err);
     return kExitUsage;
   }
-  const FormatFn write = FindFormat(OptionValue(*parsed, "format"), err, kCommand);
+  const std::optional<std::string> format = FormatName(*parsed, err, kCommand);
+  if (!format) return kExitUsage;
+  const FormatFn write = FindFormat(*format, err, kCommand);
   if (write == nullptr) return kExitUsage;
   int status = kExitOk;
   const std::unique_ptr<platform::SeasonStore> store =
@@ -47,8 +50,7 @@ int SeasonMeeting(const SeasonArgs& args, std::ostream& out, std::ostream& err) 
     return kExitUsage;
   }
   // The report as it was made when the fixture was raced, the same wherever it is printed.
-  const std::string format = OptionValue(*parsed, "format");
-  if (format.empty() || format == "text") {
+  if (format->empty() || *format == "text") {
     out << raced->report;
     return kExitOk;
   }

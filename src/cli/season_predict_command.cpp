@@ -86,14 +86,16 @@ std::string PredictionJson(const season::SeasonPrediction& p, const season::Seas
 
 int SeasonPredict(const SeasonArgs& args, std::ostream& out, std::ostream& err) {
   const std::optional<CommandArgs> parsed =
-      ParseCommandArgs(args, {"runs", "threads", "seed", "format"}, {}, err, kCommand);
+      ParseCommandArgs(args, {"runs", "threads", "seed", "format"}, {"json"}, err, kCommand);
   if (!parsed) return kExitUsage;
   if (parsed->positional.size() != 1) {
     SeasonUsage("predict", err);
     return kExitUsage;
   }
-  const std::optional<ListFormat> format = FindListFormat(
-      OptionValue(*parsed, "format"), {ListFormat::Text, ListFormat::Json}, err, kCommand);
+  const std::optional<std::string> name = FormatName(*parsed, err, kCommand);
+  if (!name) return kExitUsage;
+  const std::optional<ListFormat> format =
+      FindListFormat(*name, {ListFormat::Text, ListFormat::Json}, err, kCommand);
   const std::optional<int64_t> runs =
       WholeNumberOption(*parsed, "runs", 1, kMostRuns, kDefaultRuns, err, kCommand);
   const std::optional<int64_t> threads =

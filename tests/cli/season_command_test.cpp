@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,16 @@ CliRun Season(const std::vector<std::string>& args) {
   std::vector<std::string> all = {"season"};
   all.insert(all.end(), args.begin(), args.end());
   return RunCli(all);
+}
+
+// Runs Python checks (asserts) on the outputs, which they find in `texts`: "ok\n" when every
+// one holds, else what failed.
+std::string CheckOutputs(const std::string& checks, const std::vector<std::string>& texts) {
+  std::string joined;
+  for (size_t i = 0; i < texts.size(); ++i) joined += (i > 0 ? "\f" : "") + texts[i];
+  return Python(
+      "import json,sys\ntexts = sys.stdin.read().split('\\f')\n" + checks + "print('ok')\n",
+      joined);
 }
 
 // A season of the four sides from the seed, every fixture raced.
@@ -68,42 +79,41 @@ TEST(SeasonCommand, ASeasonOfTheShippedSidesIsMadePlayedAndItsTableAddsUp) {
   ASSERT_EQ(table.exitCode, 0) << table.err;
   ASSERT_EQ(fixtures.exitCode, 0) << fixtures.err;
   EXPECT_EQ(
-      Python("import json,sys\n"
-             "t, f = [json.loads(x) for x in sys.stdin.read().split('\\f')]\n"
-             "assert t['format'] == 'tarvolo-season-table' and t['version'] == 1, t\n"
-             "assert f['format'] == 'tarvolo-season-fixtures' and f['version'] == 1, f\n"
-             "rows, games = t['table'], f['fixtures']\n"
-             "assert [r['position'] for r in rows] == [1, 2, 3, 4]\n"
-             "assert len(games) == 12 and all(g['homeScore'] is not None for g in games)\n"
-             "assert sum(r['for'] for r in rows) == sum(r['against'] for r in rows)\n"
-             "bonus = {}\n"
-             "for g in games:\n"
-             "  for side, other in (('home', 'away'), ('away', 'home')):\n"
-             "    b = bonus.setdefault(g[side], [0, 0, 0, 0, 0])\n"
-             "    b[0] += g[side + 'Score']; b[1] += g[other + 'Score']\n"
-             "    d = g[side + 'Score'] - g[other + 'Score']\n"
-             "    b[2 if d > 0 else 3 if d == 0 else 4] += 1\n"
-             "pairs = {}\n"
-             "for g in games:\n"
-             "  key = tuple(sorted((g['home'], g['away'])))\n"
-             "  agg = pairs.setdefault(key, {key[0]: 0, key[1]: 0})\n"
-             "  agg[g['home']] += g['homeScore']; agg[g['away']] += g['awayScore']\n"
-             "won_bonus = {}\n"
-             "for agg in pairs.values():\n"
-             "  (a, x), (b, y) = agg.items()\n"
-             "  if x != y: won_bonus[a if x > y else b] = won_bonus.get(a if x > y else b, 0) + 1\n"
-             "for r in rows:\n"
-             "  b = bonus[r['team']]\n"
-             "  assert r['played'] == r['won'] + r['drawn'] + r['lost'] == 6, r\n"
-             "  assert (r['for'], r['against']) == (b[0], b[1]), (r, b)\n"
-             "  assert (r['won'], r['drawn'], r['lost']) == tuple(b[2:]), (r, b)\n"
-             "  assert r['bonus'] == won_bonus.get(r['team'], 0), r\n"
-             "  assert r['points'] == 2 * r['won'] + r['drawn'] + r['bonus'], r\n"
-             "keys = [(-r['points'], -(r['for'] - r['against']), -r['for'], r['team']) for r in "
-             "rows]\n"
-             "assert keys == sorted(keys), keys\n"
-             "print('ok')\n",
-             table.out + "\f" + fixtures.out),
+      CheckOutputs(
+          "t, f = map(json.loads, texts)\n"
+          "assert t['format'] == 'tarvolo-season-table' and t['version'] == 1, t\n"
+          "assert f['format'] == 'tarvolo-season-fixtures' and f['version'] == 1, f\n"
+          "rows, games = t['table'], f['fixtures']\n"
+          "assert [r['position'] for r in rows] == [1, 2, 3, 4]\n"
+          "assert len(games) == 12 and all(g['homeScore'] is not None for g in games)\n"
+          "assert sum(r['for'] for r in rows) == sum(r['against'] for r in rows)\n"
+          "bonus = {}\n"
+          "for g in games:\n"
+          "  for side, other in (('home', 'away'), ('away', 'home')):\n"
+          "    b = bonus.setdefault(g[side], [0, 0, 0, 0, 0])\n"
+          "    b[0] += g[side + 'Score']; b[1] += g[other + 'Score']\n"
+          "    d = g[side + 'Score'] - g[other + 'Score']\n"
+          "    b[2 if d > 0 else 3 if d == 0 else 4] += 1\n"
+          "pairs = {}\n"
+          "for g in games:\n"
+          "  key = tuple(sorted((g['home'], g['away'])))\n"
+          "  agg = pairs.setdefault(key, {key[0]: 0, key[1]: 0})\n"
+          "  agg[g['home']] += g['homeScore']; agg[g['away']] += g['awayScore']\n"
+          "won_bonus = {}\n"
+          "for agg in pairs.values():\n"
+          "  (a, x), (b, y) = agg.items()\n"
+          "  if x != y: won_bonus[a if x > y else b] = won_bonus.get(a if x > y else b, 0) + 1\n"
+          "for r in rows:\n"
+          "  b = bonus[r['team']]\n"
+          "  assert r['played'] == r['won'] + r['drawn'] + r['lost'] == 6, r\n"
+          "  assert (r['for'], r['against']) == (b[0], b[1]), (r, b)\n"
+          "  assert (r['won'], r['drawn'], r['lost']) == tuple(b[2:]), (r, b)\n"
+          "  assert r['bonus'] == won_bonus.get(r['team'], 0), r\n"
+          "  assert r['points'] == 2 * r['won'] + r['drawn'] + r['bonus'], r\n"
+          "keys = [(-r['points'], -(r['for'] - r['against']), -r['for'], r['team']) for r in "
+          "rows]\n"
+          "assert keys == sorted(keys), keys\n",
+          {table.out, fixtures.out}),
       "ok\n");
 }
 
@@ -116,12 +126,11 @@ TEST(SeasonCommand, RidersCarryTheirCalculatedAveragesAndTheWrittenTeamDatabaseH
   ASSERT_EQ(written.exitCode, 0) << written.err;
   // A rider with six rides or more rides his next meeting on his CMA (the script allows 2 to
   // 12); the written database holds that average.
-  EXPECT_EQ(Python("import json,sys\n"
-                   "text = sys.stdin.read().split('\\f')\n"
-                   "p = json.loads(text[0])\n"
+  EXPECT_EQ(
+      CheckOutputs("p = json.loads(texts[0])\n"
                    "assert p['format'] == 'tarvolo-season-riders' and p['version'] == 1\n"
                    "db = {}\n"
-                   "for line in text[1].splitlines():\n"
+                   "for line in texts[1].splitlines():\n"
                    "  f = line.split(',')\n"
                    "  for i in range(2, len(f) - 1, 2): db[(f[0], f[i])] = float(f[i + 1])\n"
                    "moved = 0\n"
@@ -135,10 +144,9 @@ TEST(SeasonCommand, RidersCarryTheirCalculatedAveragesAndTheWrittenTeamDatabaseH
                    "  if (r['team'], r['name']) in db:\n"
                    "    assert abs(db[(r['team'], r['name'])] - r['average']) < 0.006, (r, db)\n"
                    "assert moved >= 20, moved\n"
-                   "assert {k[0] for k in db} == {r['team'] for r in p['riders']}, db\n"
-                   "print('ok')\n",
-                   riders.out + "\f" + ReadFile(out)),
-            "ok\n");
+                   "assert {k[0] for k in db} == {r['team'] for r in p['riders']}, db\n",
+                   {riders.out, ReadFile(out)}),
+      "ok\n");
   // The team database the season was made from is never written.
   const std::string shipped = std::string(TARVOLO_BIN_DIR) + "/Teams/TeamInfo.tdb";
   const std::string before = ReadFile(shipped);
@@ -188,17 +196,15 @@ TEST(SeasonCommand, AFixturesMeetingIsTheMeetingStateRunPrints) {
   const CliRun fixtures = Season({"fixtures", path, "--format", "json"});
   const CliRun meeting = Season({"meeting", path, "3", "--format", "json"});
   ASSERT_EQ(meeting.exitCode, 0) << meeting.err;
-  EXPECT_EQ(
-      Python("import json,sys\n"
-             "f, m = [json.loads(x) for x in sys.stdin.read().split('\\f')]\n"
-             "g = f['fixtures'][2]\n"
-             "assert m['MtgState'] == 3 and m['MtgDate'] == g['date'], m['MtgDate']\n"
-             "assert m['GroupTitle'][1:3] == [g['home'], g['away']], m['GroupTitle']\n"
-             "assert m['TeamPoints'][1:3] == [g['homeScore'], g['awayScore']], m['TeamPoints']\n"
-             "assert f['fixtures'][3]['homeScore'] is None\n"
-             "print('ok')\n",
-             fixtures.out + "\f" + meeting.out),
-      "ok\n");
+  EXPECT_EQ(CheckOutputs(
+                "f, m = map(json.loads, texts)\n"
+                "g = f['fixtures'][2]\n"
+                "assert m['MtgState'] == 3 and m['MtgDate'] == g['date'], m['MtgDate']\n"
+                "assert m['GroupTitle'][1:3] == [g['home'], g['away']], m['GroupTitle']\n"
+                "assert m['TeamPoints'][1:3] == [g['homeScore'], g['awayScore']], m['TeamPoints']\n"
+                "assert f['fixtures'][3]['homeScore'] is None\n",
+                {fixtures.out, meeting.out}),
+            "ok\n");
   // The text is the report kept with the fixture.
   const CliRun report = Season({"meeting", path, "3"});
   ASSERT_EQ(report.exitCode, 0) << report.err;
@@ -245,6 +251,9 @@ TEST(SeasonCommand, ListsComeInEveryFormat) {
   EXPECT_NE(html.out.find("<h1>Formats &amp; &lt;Forms&gt;</h1>"), std::string::npos);
   const CliRun unknown = Season({"table", path, "--format", "xml"});
   EXPECT_EQ(unknown.exitCode, 2);
+  // --json is --format json, as for the other commands.
+  EXPECT_EQ(Season({"table", path, "--json"}).out, Season({"table", path, "--format", "json"}).out);
+  EXPECT_EQ(Season({"table", path, "--json", "--format", "csv"}).exitCode, 2);
 }
 
 TEST(SeasonCommand, PredictionsAreTheSameOnOneAndFourThreads) {
@@ -257,19 +266,17 @@ TEST(SeasonCommand, PredictionsAreTheSameOnOneAndFourThreads) {
       {"predict", path, "--runs", "300", "--seed", "4", "--threads", "4", "--format", "json"});
   ASSERT_EQ(one.exitCode, 0) << one.err;
   ASSERT_EQ(four.exitCode, 0) << four.err;
-  EXPECT_EQ(
-      Python("import json,sys\n"
-             "a, b = [json.loads(x) for x in sys.stdin.read().split('\\f')]\n"
-             "assert a['format'] == 'tarvolo-season-predict' and a['version'] == 1\n"
-             "assert (a['threads'], b['threads'], a['runs']) == (1, 4, 300), (a, b)\n"
-             "assert a['teams'] == b['teams']\n"
-             "assert len(a['teams']) == 4\n"
-             "for t in a['teams']:\n"
-             "  assert abs(sum(t['positions']) - 1) < 1e-9 and t['title'] == t['positions'][0]\n"
-             "  assert t['topFour'] == 1\n"
-             "print('ok')\n",
-             one.out + "\f" + four.out),
-      "ok\n");
+  EXPECT_EQ(CheckOutputs(
+                "a, b = map(json.loads, texts)\n"
+                "assert a['format'] == 'tarvolo-season-predict' and a['version'] == 1\n"
+                "assert (a['threads'], b['threads'], a['runs']) == (1, 4, 300), (a, b)\n"
+                "assert a['teams'] == b['teams']\n"
+                "assert len(a['teams']) == 4\n"
+                "for t in a['teams']:\n"
+                "  assert abs(sum(t['positions']) - 1) < 1e-9 and t['title'] == t['positions'][0]\n"
+                "  assert t['topFour'] == 1\n",
+                {one.out, four.out}),
+            "ok\n");
   const CliRun text = Season({"predict", path, "--runs", "50", "--seed", "4"});
   ASSERT_EQ(text.exitCode, 0) << text.err;
   EXPECT_NE(text.out.find("50 runs of the 6 fixtures not yet raced, seed 4"), std::string::npos)
@@ -388,6 +395,48 @@ TEST(SeasonCommand, AFixtureThatRacesNothingIsNotKept) {
       platform::SeasonStore::Open(path, platform::SeasonStore::Access::Read);
   ASSERT_NE(kept.store, nullptr) << kept.message;
   EXPECT_EQ(kept.store->Season().raced.size(), 1u);
+}
+
+TEST(SeasonCommand, APlayKilledPartWayLeavesTheFixturesItFinished) {
+  // Twelve sides: 132 fixtures, long enough a run to be killed in the middle of it.
+  const std::string path = TempPath("killed.tsn").string();
+  std::vector<std::string> args = {"season", "new", path, "--script", "League.cfg", "--seed", "6"};
+  for (const char* side :
+       {"ASHCOMBE ARROWS", "BRANTWICK BADGERS", "CALDER VALE COMETS", "DUNMERE DRAGONS",
+        "EASTHOLM EAGLES", "FENWARD FALCONS", "GLENBARROW GHOSTS", "HOLLINSEA HORNETS",
+        "KESTON KNIGHTS", "LANGMOOR LYNX", "MARWICK MARAUDERS", "NORBRIDGE NOMADS"})
+    args.insert(args.end(), {"--team", side});
+  ASSERT_EQ(RunCli(args).exitCode, 0);
+  for (int delayMilliseconds : {20, 60}) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      execl(TARVOLO_CLI_PATH, TARVOLO_CLI_PATH, "season", "play", path.c_str(), "--all",
+            static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    usleep(delayMilliseconds * 1000);
+    kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    const CliRun fixtures = Season({"fixtures", path, "--format", "json"});
+    const CliRun table = Season({"table", path, "--format", "json"});
+    ASSERT_EQ(fixtures.exitCode, 0) << fixtures.err;
+    ASSERT_EQ(table.exitCode, 0) << table.err;
+    EXPECT_EQ(
+        CheckOutputs("f, t = map(json.loads, texts)\n"
+                     "raced = [g['homeScore'] is not None for g in f['fixtures']]\n"
+                     "n = raced.count(True)\n"
+                     "assert raced == [True] * n + [False] * (len(raced) - n), raced\n"
+                     "rows = t['table']\n"
+                     "assert sum(r['played'] for r in rows) == 2 * n\n"
+                     "assert sum(r['for'] for r in rows) == sum(r['against'] for r in rows)\n",
+                     {fixtures.out, table.out}),
+        "ok\n");
+  }
+  const CliRun rest = Season({"play", path, "--all"});
+  EXPECT_EQ(rest.exitCode, 0) << rest.err;
+  EXPECT_NE(Season({"fixtures", path}).out.find("132  "), std::string::npos);
 }
 
 TEST(SeasonCommand, UsageAndHelp) {

@@ -22,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 
 #include "files/atomic_write.h"
@@ -245,6 +246,9 @@ class SeasonWindowTest : public QObject {
     QCOMPARE(window.State().Players[1], int16_t{1});
     QCOMPARE(window.State().MtgState, int16_t{tarvolo::kPausedAtHeat});
     QVERIFY(seasonWindow->Season().raced.empty());  // not over yet
+    // While the fixture is raced in the main window the season window races nothing itself.
+    QVERIFY(!Control<QPushButton>(*seasonWindow, "cmdRaceRest")->isEnabled());
+    QVERIFY(!Control<QPushButton>(*seasonWindow, "cmdRaceNext")->isEnabled());
 
     QVERIFY(ContinueToTheEnd(window) > 0);
     QVERIFY(pilot.heatManagerShown > 0);
@@ -259,28 +263,46 @@ class SeasonWindowTest : public QObject {
     QCOMPARE(PlayedInTable(Control<QTableWidget>(*seasonWindow, "grdTable")), 2);
     // The next Race Next Fixture offers fixture 2.
     QCOMPARE(season::NextFixture(seasonWindow->Season()), 2);
+    QVERIFY(Control<QPushButton>(*seasonWindow, "cmdRaceRest")->isEnabled());
   }
 
-  void aSuspendedFixtureIsRecordedOnceResumedAndFinished() {
-    const QString file = Path("suspended.tsn");
-    const QString meeting = Path("fixture1.mtg");
+  // A fixture's meeting left between heats, suspended to a meeting file or in the recovery copy
+  // of a program that crashed, is resumed by another start of the program and recorded when it
+  // ends.
+  void aFixtureResumedLaterIsRecordedWhenItEnds_data() {
+    QTest::addColumn<bool>("suspended");
+    QTest::newRow("suspended to a file") << true;
+    QTest::newRow("recovery copy after a crash") << false;
+  }
+
+  void aFixtureResumedLaterIsRecordedWhenItEnds() {
+    QFETCH(bool, suspended);
+    const QString file = Path(suspended ? "suspended.tsn" : "crashed.tsn");
     QVERIFY(MakeSeasonFile(file, 4));
     tarvolo::MemorySettingsStore settings;
-    {
-      MainWindow window(&settings);
-      window.show();
-      SeasonWindow* seasonWindow = window.Seasons().Open(file);
-      QVERIFY(seasonWindow);
-      Autopilot pilot;
-      QTest::mouseClick(Control<QPushButton>(*seasonWindow, "cmdRaceNext"), Qt::LeftButton);
-      window.findChild<QAction*>("mnuMContinue")->trigger();
-      QCOMPARE(window.State().MtgState, int16_t{tarvolo::kPausedAtHeat});
-      QVERIFY(window.SuspendTo(meeting));
+    auto first = std::make_unique<MainWindow>(&settings);
+    first->show();
+    SeasonWindow* firstSeason = first->Seasons().Open(file);
+    QVERIFY(firstSeason);
+    Autopilot pilot;
+    QTest::mouseClick(Control<QPushButton>(*firstSeason, "cmdRaceNext"), Qt::LeftButton);
+    first->findChild<QAction*>("mnuMContinue")->trigger();
+    QCOMPARE(first->State().MtgState, int16_t{tarvolo::kPausedAtHeat});
+    QString meeting;
+    if (suspended) {
+      meeting = Path("fixture1.mtg");
+      QVERIFY(first->SuspendTo(meeting));
+      first.reset();
+    } else {
+      // The crashed program's copy stays behind; its season file is let go, as the end of the
+      // program would.
+      meeting = first->RecoveryCopy();
+      QVERIFY(QFile::exists(meeting));
+      delete firstSeason;
     }
-    // Another start of the program: the meeting file is resumed and raced to its end.
+
     MainWindow window(&settings);
     window.show();
-    Autopilot pilot;
     QVERIFY(window.ResumeFrom(meeting));
     ContinueToTheEnd(window);
     QCOMPARE(window.State().MtgState, int16_t{tarvolo::kProgrammeOver});

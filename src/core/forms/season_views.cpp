@@ -3,7 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
+#include <string>
 
 namespace tarvolo::season {
 
@@ -54,9 +54,9 @@ Shade HeatShade(double chance) {
 
 std::string ChanceText(double chance) {
   if (!(chance > 0)) return "-";
-  char text[16];
-  std::snprintf(text, sizeof text, "%.1f%%", 100.0 * chance);
-  return text;
+  // Tenths of a per cent in whole numbers: the same point whatever the C locale's decimal mark.
+  const long tenths = std::lround(1000.0 * std::min(chance, 1.0));
+  return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + "%";
 }
 
 PositionHistory LeaguePositionsByMatchDay(const SeasonState& season) {

@@ -100,6 +100,7 @@ SeasonWindow* SeasonDesk::Show(std::unique_ptr<platform::SeasonStore> store) {
       }
     }
   });
+  ShowRacingIn(*w);
   w->show();
   return w;
 }
@@ -114,17 +115,37 @@ void SeasonDesk::RaceFixture(SeasonWindow& window, int fixture) {
   }
   // The meeting replaces the main window's: the link is made after the old one is let go.
   MeetingReplaced();
-  racing_ = season::FixtureLink{window.FilePath().toStdString(), fixture};
+  SetRacing(season::FixtureLink{window.FilePath().toStdString(), fixture});
   window_.raise();
   window_.StartPreparedMeeting(prepared);
   // The editor was closed without Start Racing: nothing is racing the fixture.
-  if (racing_ && window_.State().MtgState == kEditingProgramme) racing_.reset();
+  if (racing_ && window_.State().MtgState == kEditingProgramme) SetRacing(std::nullopt);
+}
+
+void SeasonDesk::SetRacing(std::optional<season::FixtureLink> link) {
+  racing_ = std::move(link);
+  // The main window's recovery copy carries the link too, so that a fixture's meeting offered
+  // back after a crash is still recorded when it ends.
+  if (const QString copy = window_.RecoveryCopy(); !copy.isEmpty()) {
+    const std::string key = Canonical(copy).toStdString();
+    if (racing_)
+      season::RememberSuspendedFixture(*settings_, key, *racing_);
+    else if (season::SuspendedFixture(*settings_, key))
+      season::ForgetSuspendedFixture(*settings_, key);
+  }
+  for (const QPointer<SeasonWindow>& w : windows_)
+    if (w) ShowRacingIn(*w);
+}
+
+void SeasonDesk::ShowRacingIn(SeasonWindow& w) const {
+  const bool here = racing_ && Canonical(Text(racing_->seasonFile)) == Canonical(w.FilePath());
+  w.SetFixtureInMainWindow(here ? racing_->fixture : 0);
 }
 
 void SeasonDesk::MeetingStepped(const MeetingState& meeting) {
   if (!racing_ || !season::MeetingResultFinal(meeting)) return;
   const season::FixtureLink link = *racing_;
-  racing_.reset();
+  SetRacing(std::nullopt);
   Record(link, meeting);
 }
 
@@ -145,7 +166,7 @@ void SeasonDesk::Record(const season::FixtureLink& link, const MeetingState& mee
 }
 
 void SeasonDesk::MeetingReplaced() {
-  racing_.reset();
+  SetRacing(std::nullopt);
   racingFile_.clear();
 }
 
@@ -158,7 +179,7 @@ void SeasonDesk::MeetingResumed(const QString& meetingFile) {
   // The link stays in the settings until the fixture is recorded, so the file can be resumed
   // again after a meeting abandoned on the way.
   racingFile_ = Canonical(meetingFile).toStdString();
-  racing_ = season::SuspendedFixture(*settings_, racingFile_);
+  SetRacing(season::SuspendedFixture(*settings_, racingFile_));
 }
 
 }  // namespace tarvolo::ui

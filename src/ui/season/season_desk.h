@@ -63,6 +63,9 @@ class SeasonDesk : public QObject {
   SeasonWindow* WindowOf(const QString& path) const;
   SeasonWindow* Show(std::unique_ptr<platform::SeasonStore> store);
   void Record(const season::FixtureLink& link, const MeetingState& meeting);
+  // The fixture the main window races, told to its season's window.
+  void SetRacing(std::optional<season::FixtureLink> link);
+  void ShowRacingIn(SeasonWindow& window) const;
 
   MainWindow& window_;
   SettingsStore* settings_;

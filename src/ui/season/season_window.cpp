@@ -312,11 +312,20 @@ void SeasonWindow::RenderPrediction() {
                                          .arg(season::FixturesLeft(Season())));
 }
 
+void SeasonWindow::SetFixtureInMainWindow(int number) {
+  fixtureAway_ = number;
+  RenderButtons();
+}
+
 void SeasonWindow::RenderButtons() {
   const bool left = season::FixturesLeft(Season()) > 0;
-  const bool busy = Racing();
+  const bool busy = Racing() || fixtureAway_ != 0;
   cmdRaceNext_->setEnabled(left && !busy);
   cmdRaceRest_->setEnabled(left && !busy);
+  const QString away =
+      fixtureAway_ ? QString("Fixture %1 is being raced in the main window").arg(fixtureAway_) : "";
+  cmdRaceNext_->setToolTip(away);
+  cmdRaceRest_->setToolTip(away);
   cmdCancelRacing_->setEnabled(busy);
   cmdPredict_->setEnabled(!Predicting());
   cmdCancelPredict_->setEnabled(Predicting());
@@ -348,7 +357,7 @@ void SeasonWindow::FixtureActivated(int row) {
 }
 
 void SeasonWindow::RaceRemaining() {
-  if (Racing() || season::FixturesLeft(Season()) == 0) return;
+  if (Racing() || fixtureAway_ != 0 || season::FixturesLeft(Season()) == 0) return;
   cancelRacing_ = false;
   const int total = season::FixturesLeft(Season());
   prgRacing_->setValue(0);

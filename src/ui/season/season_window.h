@@ -42,6 +42,11 @@ class SeasonWindow : public QMainWindow {
   // why in a message box (the file keeps every fixture recorded before). True when recorded.
   bool Record(const season::RacedFixture& raced);
 
+  // Fixture `number` of this season is being raced in the main window (0: none): until it is
+  // over the window races no fixture itself.
+  void SetFixtureInMainWindow(int number);
+  int FixtureInMainWindow() const { return fixtureAway_; }
+
   // Race Remaining Fixtures and the prediction's Start, as the buttons run them.
   void RaceRemaining();
   void StartPrediction();
@@ -85,6 +90,7 @@ class SeasonWindow : public QMainWindow {
   std::atomic<bool> cancelPrediction_{false};
   std::thread predictWorker_;
   std::optional<season::SeasonPrediction> prediction_;
+  int fixtureAway_ = 0;
 
   QLabel* lblSeason_ = nullptr;
   QPushButton* cmdRaceNext_ = nullptr;

@@ -122,8 +122,12 @@ TEST(SeasonViews, TopFourAndShades) {
     const Shade a = HeatShade(c), b = HeatShade(c + 0.05);
     EXPECT_LE(b.red + b.green + b.blue, a.red + a.green + a.blue) << c;
   }
-  for (auto [chance, text] :
-       {std::pair{0.0, "-"}, {0.375, "37.5%"}, {1.0, "100.0%"}, {0.0004, "0.0%"}})
+  for (auto [chance, text] : {std::pair{0.0, "-"},
+                              {0.375, "37.5%"},
+                              {1.0, "100.0%"},
+                              {0.0004, "0.0%"},
+                              {0.99996, "100.0%"},
+                              {0.0126, "1.3%"}})
     EXPECT_EQ(ChanceText(chance), text) << chance;
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A program killed while it writes a raced fixture leaves the season whole: the fixture is
-// either recorded in full or absent, every fixture before it is there, and the file opens.
+// either recorded in full or absent, every fixture before it is there, the file opens and its
+// table adds up.
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -54,6 +55,17 @@ void ExpectWholeSeason(const std::string& path, const season::SeasonState& made,
   for (size_t i = 0; i < raced.size(); ++i)
     EXPECT_EQ(raced[i], RacedFixture(made, static_cast<int>(i + 1), meetingBytes)) << i;
   EXPECT_EQ(IntegrityCheck(path), "ok");
+  // The league table of what is kept adds up: every result counted for one side and against
+  // the other, every match played a win, a draw or a loss.
+  int pointsFor = 0, pointsAgainst = 0, played = 0;
+  for (const season::TableRow& row : season::LeagueTable(opened.store->Season())) {
+    EXPECT_EQ(row.played, row.won + row.drawn + row.lost) << row.name;
+    pointsFor += row.pointsFor;
+    pointsAgainst += row.pointsAgainst;
+    played += row.played;
+  }
+  EXPECT_EQ(pointsFor, pointsAgainst);
+  EXPECT_EQ(played, 2 * static_cast<int>(raced.size()));
   *recorded = raced.size();
 }
 
