@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/command_args.h"
 
+#include <charconv>
 #include <ostream>
 
 namespace tarvolo::cli {
@@ -156,6 +157,25 @@ void UsageError(std::ostream& err, const CommandSpec& spec, std::string_view wha
   for (size_t end; (end = usage.find('\n', start)) != std::string::npos; start = end + 1)
     err << "tarvolo-cli: " << usage.substr(start, end - start + 1);
   err << "tarvolo-cli: " << HelpPointer(spec) << " shows every option\n";
+}
+
+std::optional<int64_t> ReadWholeNumber(const std::string& text, int64_t first, int64_t last) {
+  int64_t value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  if (value < first || value > last) return std::nullopt;
+  return value;
+}
+
+std::optional<int64_t> WholeNumberOption(const CommandArgs& args, const char* name, int64_t first,
+                                         int64_t last, int64_t fallback, std::ostream& err) {
+  if (!HasOption(args, name)) return fallback;
+  const std::optional<int64_t> value = ReadWholeNumber(OptionValue(args, name), first, last);
+  if (!value) {
+    err << "tarvolo-cli: --" << name << " takes a whole number from " << first << " to " << last
+        << "\n";
+  }
+  return value;
 }
 
 }  // namespace tarvolo::cli

@@ -8,6 +8,7 @@
 // everything is an operand. An alias stands for an option with a value ("--json" for
 // "--format json").
 
+#include <cstdint>
 #include <initializer_list>
 #include <iosfwd>
 #include <map>
@@ -59,6 +60,13 @@ std::optional<CommandArgs> ParseCommandArgs(const std::vector<std::string>& args
 
 // The lists of options one after another (commands share some).
 std::vector<OptionSpec> Joined(std::initializer_list<std::vector<OptionSpec>> lists);
+
+// A whole number first..last, the whole text; nothing when it is not one.
+std::optional<int64_t> ReadWholeNumber(const std::string& text, int64_t first, int64_t last);
+
+// --name N within first..last, or fallback when not given; nothing (and a message) otherwise.
+std::optional<int64_t> WholeNumberOption(const CommandArgs& args, const char* name, int64_t first,
+                                         int64_t last, int64_t fallback, std::ostream& err);
 
 // The value of an option ("" when not given), and whether it was given.
 std::string OptionValue(const CommandArgs& args, const char* name);

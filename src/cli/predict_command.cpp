@@ -21,27 +21,6 @@ constexpr int64_t kDefaultRuns = 10000;
 constexpr int64_t kMostRuns = 100'000'000;
 constexpr int kMostThreads = 1024;
 
-// A whole number first..last from an option; nothing when the text is not one.
-std::optional<int64_t> WholeNumber(const std::string& text, int64_t first, int64_t last) {
-  int64_t value = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  if (value < first || value > last) return std::nullopt;
-  return value;
-}
-
-// --name N within first..last, or `fallback` when not given; nothing (and a message) otherwise.
-std::optional<int64_t> CountOption(const CommandArgs& args, const char* name, int64_t first,
-                                   int64_t last, int64_t fallback, std::ostream& err) {
-  if (!HasOption(args, name)) return fallback;
-  const std::optional<int64_t> value = WholeNumber(OptionValue(args, name), first, last);
-  if (!value) {
-    err << "tarvolo-cli: --" << name << " takes a whole number from " << first << " to " << last
-        << "\n";
-  }
-  return value;
-}
-
 std::string Printed(const char* format, auto... values) {
   char buf[160];
   const int n = std::snprintf(buf, sizeof buf, format, values...);
@@ -169,9 +148,11 @@ int PredictCommand(const std::vector<std::string>& args, std::ostream& out, std:
   const std::optional<CsvTable> table =
       TableOption(*parsed, *format, {CsvTable::Riders, CsvTable::Teams}, err);
   if (!table) return kExitUsage;
-  const std::optional<int64_t> runs = CountOption(*parsed, "runs", 1, kMostRuns, kDefaultRuns, err);
+  const std::optional<int64_t> runs =
+      WholeNumberOption(*parsed, "runs", 1, kMostRuns, kDefaultRuns, err);
   if (!runs) return kExitUsage;
-  const std::optional<int64_t> threads = CountOption(*parsed, "threads", 1, kMostThreads, 0, err);
+  const std::optional<int64_t> threads =
+      WholeNumberOption(*parsed, "threads", 1, kMostThreads, 0, err);
   if (!threads) return kExitUsage;
   const std::optional<uint64_t> seed = SeedOption(*parsed, err, "predict");
   if (!seed) return kExitUsage;

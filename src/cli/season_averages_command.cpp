@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "cli/cli.h"
+#include "cli/messages.h"
 #include "cli/season_commands.h"
 #include "files/atomic_write.h"
 #include "platform/user_folders.h"
@@ -13,8 +14,6 @@
 
 namespace tarvolo::cli {
 namespace {
-
-constexpr const char* kCommand = "season averages";
 
 bool SameFile(const std::string& a, const std::string& b) {
   const QFileInfo first(QString::fromStdString(a)), second(QString::fromStdString(b));
@@ -25,7 +24,7 @@ bool SameFile(const std::string& a, const std::string& b) {
 }  // namespace
 
 int SeasonAverages(const SeasonArgs& args, std::ostream& out, std::ostream& err) {
-  const std::optional<CommandArgs> parsed = ParseCommandArgs(args, {"teams"}, {}, err, kCommand);
+  const std::optional<CommandArgs> parsed = ParseCommandArgs(args, SeasonSpec("averages"), err);
   if (!parsed) return kExitUsage;
   if (parsed->positional.size() != 1 || OptionValue(*parsed, "teams").empty()) {
     SeasonUsage("averages", err);
@@ -33,19 +32,19 @@ int SeasonAverages(const SeasonArgs& args, std::ostream& out, std::ostream& err)
   }
   int status = kExitOk;
   const std::unique_ptr<platform::SeasonStore> store =
-      OpenSeason(parsed->positional[0], platform::SeasonStore::Access::Read, err, kCommand, status);
+      OpenSeason(parsed->positional[0], platform::SeasonStore::Access::Read, err, status);
   if (store == nullptr) return status;
   const season::SeasonState& s = store->Season();
   const std::string target = OptionValue(*parsed, "teams");
   if (SameFile(target, platform::FindCommandLineFile(s.setup.teamFile, platform::kTeamsFolder)) ||
       SameFile(target, store->Path())) {
-    err << "tarvolo-cli " << kCommand << ": " << target
+    err << "tarvolo-cli: " << target
         << ": the season's own file is never written; name another file\n";
     return kExitUsage;
   }
   if (const FileOutcome written = WriteFileAtomically(target, season::SeasonTeamDatabase(s));
       !written) {
-    err << "tarvolo-cli " << kCommand << ": " << written.reason << "\n";
+    FileMessage(err, target, written.reason);
     return kExitFailure;
   }
   out << target << ": " << s.setup.teams.size() << " teams at their season averages\n";

@@ -5,6 +5,8 @@
 #include <ostream>
 
 #include "cli/cli.h"
+#include "cli/messages.h"
+#include "cli/report_command.h"
 #include "cli/season_commands.h"
 
 namespace tarvolo::cli {
@@ -18,6 +20,7 @@ struct Subcommand {
 };
 
 const OptionSpec kTableFormat("format", "F", "text, json, csv or html (text unless told)");
+const OptionSpec kJson("json", "", "the same as --format json", false, "format=json");
 
 // In the order the usage lists them.
 const std::vector<Subcommand>& Subcommands() {
@@ -49,27 +52,27 @@ const std::vector<Subcommand>& Subcommands() {
         {}}},
       {"table",
        SeasonTable,
-       {"season table", "SEASON.tsn", "Prints the league table.", {kTableFormat}, {}}},
+       {"season table", "SEASON.tsn", "Prints the league table.", {kTableFormat, kJson}, {}}},
       {"fixtures",
        SeasonFixtures,
        {"season fixtures",
         "SEASON.tsn",
         "Prints the fixtures with the scores of those raced.",
-        {kTableFormat},
+        {kTableFormat, kJson},
         {}}},
       {"riders",
        SeasonRiders,
        {"season riders",
         "SEASON.tsn",
         "Prints every rider's season: rides, points, CMA, maximums, next average.",
-        {kTableFormat},
+        {kTableFormat, kJson},
         {}}},
       {"meeting",
        SeasonMeeting,
        {"season meeting",
         "SEASON.tsn FIXTURE",
         "Prints a raced fixture's meeting: its report, or the meeting as run prints it.",
-        {kTableFormat},
+        MeetingOutputOptions(),
         {}}},
       {"predict",
        SeasonPredict,
@@ -80,7 +83,8 @@ const std::vector<Subcommand>& Subcommands() {
         {{"runs", "N", "how many times to race the rest of the season (10000)"},
          {"threads", "T", "how many threads race them (one per core)"},
          {"seed", "N", "the seed of the runs (one from the time of day unless told)"},
-         {"format", "F", "text or json (text unless told)"}},
+         {"format", "F", "text or json (text unless told)"},
+         kJson},
         {}}},
       {"averages",
        SeasonAverages,
@@ -126,6 +130,8 @@ const CommandSpec& SeasonCommandSpec() {
   return spec;
 }
 
+const CommandSpec& SeasonSpec(const std::string& subcommand) { return Find(subcommand)->spec; }
+
 void SeasonUsage(const std::string& subcommand, std::ostream& err) {
   UsageError(err, Find(subcommand)->spec,
              "season " + subcommand + " takes the files and options below");
@@ -153,32 +159,11 @@ int SeasonCommand(const std::vector<std::string>& args, std::ostream& out, std::
   return subcommand->run(rest, out, err);
 }
 
-std::optional<int64_t> ReadWholeNumber(const std::string& text, int64_t first, int64_t last) {
-  int64_t value = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  if (value < first || value > last) return std::nullopt;
-  return value;
-}
-
-std::optional<int64_t> WholeNumberOption(const CommandArgs& args, const char* name, int64_t first,
-                                         int64_t last, int64_t fallback, std::ostream& err,
-                                         const char* command) {
-  if (!HasOption(args, name)) return fallback;
-  const std::optional<int64_t> value = ReadWholeNumber(OptionValue(args, name), first, last);
-  if (!value) {
-    err << "tarvolo-cli " << command << ": --" << name << " takes a whole number from " << first
-        << " to " << last << "\n";
-  }
-  return value;
-}
-
-std::optional<std::string> FormatName(const CommandArgs& args, std::ostream& err,
-                                      const char* command) {
+std::optional<std::string> FormatName(const CommandArgs& args, std::ostream& err) {
   const std::string format = OptionValue(args, "format");
   if (!HasOption(args, "json")) return format;
   if (!format.empty() && format != "json") {
-    err << "tarvolo-cli " << command << ": --json asks for --format json, not " << format << "\n";
+    err << "tarvolo-cli: --json asks for --format json, not " << format << "\n";
     return std::nullopt;
   }
   return "json";
@@ -199,11 +184,10 @@ int SeasonExitStatus(platform::SeasonFileProblem problem) {
 
 std::unique_ptr<platform::SeasonStore> OpenSeason(const std::string& path,
                                                   platform::SeasonStore::Access access,
-                                                  std::ostream& err, const char* command,
-                                                  int& status) {
+                                                  std::ostream& err, int& status) {
   platform::SeasonStore::Opened opened = platform::SeasonStore::Open(path, access);
   if (opened.store == nullptr) {
-    err << "tarvolo-cli " << command << ": " << opened.message << "\n";
+    FileMessage(err, path, opened.message);
     status = SeasonExitStatus(opened.problem);
   }
   return std::move(opened.store);

@@ -29,28 +29,21 @@ int SeasonAverages(const SeasonArgs& args, std::ostream& out, std::ostream& err)
 // Tells err that a season command ("new", "play" ...) was given wrongly, with its usage.
 void SeasonUsage(const std::string& subcommand, std::ostream& err);
 
+// A season command's description: what it takes, for the one parser and for help.
+const CommandSpec& SeasonSpec(const std::string& subcommand);
+
 // The season file opened for access; nothing (the message on err, `status` set to the exit
 // status: a file that is missing or no season of this version is bad input, one that is in use
 // or that the disk refuses is a failure) when it is refused.
 std::unique_ptr<platform::SeasonStore> OpenSeason(const std::string& path,
                                                   platform::SeasonStore::Access access,
-                                                  std::ostream& err, const char* command,
-                                                  int& status);
+                                                  std::ostream& err, int& status);
 
 // The exit status of a season file refused for `problem`.
 int SeasonExitStatus(platform::SeasonFileProblem problem);
 
-// --name N within first..last, or fallback when not given; nothing (and a message) otherwise.
-std::optional<int64_t> WholeNumberOption(const CommandArgs& args, const char* name, int64_t first,
-                                         int64_t last, int64_t fallback, std::ostream& err,
-                                         const char* command);
-
 // The output format asked for: --format's value, or "json" for --json (its alias); nothing (and
 // a message) when the two are both given and differ.
-std::optional<std::string> FormatName(const CommandArgs& args, std::ostream& err,
-                                      const char* command);
-
-// A whole number first..last, the whole text; nothing when it is not one.
-std::optional<int64_t> ReadWholeNumber(const std::string& text, int64_t first, int64_t last);
+std::optional<std::string> FormatName(const CommandArgs& args, std::ostream& err);
 
 }  // namespace tarvolo::cli

@@ -92,22 +92,19 @@ SeasonList RiderList(const season::SeasonState& s) {
 // What the three commands share: SEASON.tsn [--format F], the season read, the list written.
 int ListCommand(const SeasonArgs& args, std::ostream& out, std::ostream& err, const char* name,
                 SeasonList (*make)(const season::SeasonState&)) {
-  const std::string command = std::string("season ") + name;
-  const std::optional<CommandArgs> parsed =
-      ParseCommandArgs(args, {"format"}, {"json"}, err, command.c_str());
+  const std::optional<CommandArgs> parsed = ParseCommandArgs(args, SeasonSpec(name), err);
   if (!parsed) return kExitUsage;
   if (parsed->positional.size() != 1) {
     SeasonUsage(name, err);
     return kExitUsage;
   }
-  const std::optional<std::string> formatName = FormatName(*parsed, err, command.c_str());
+  const std::optional<std::string> formatName = FormatName(*parsed, err);
   if (!formatName) return kExitUsage;
-  const std::optional<ListFormat> format =
-      FindListFormat(*formatName, kEveryListFormat, err, command.c_str());
+  const std::optional<ListFormat> format = FindListFormat(*formatName, kEveryListFormat, err);
   if (!format) return kExitUsage;
   int status = kExitOk;
-  const std::unique_ptr<platform::SeasonStore> store = OpenSeason(
-      parsed->positional[0], platform::SeasonStore::Access::Read, err, command.c_str(), status);
+  const std::unique_ptr<platform::SeasonStore> store =
+      OpenSeason(parsed->positional[0], platform::SeasonStore::Access::Read, err, status);
   if (store == nullptr) return status;
   out << WriteSeasonList(make(store->Season()), *format);
   return kExitOk;

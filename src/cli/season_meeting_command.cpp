@@ -5,62 +5,55 @@
 #include <ostream>
 
 #include "cli/cli.h"
+#include "cli/messages.h"
 #include "cli/report_command.h"
 #include "cli/season_commands.h"
 #include "files/meeting_file.h"
 #include "season/season.h"
 
 namespace tarvolo::cli {
-namespace {
-
-constexpr const char* kCommand = "season meeting";
-
-}  // namespace
-
 int SeasonMeeting(const SeasonArgs& args, std::ostream& out, std::ostream& err) {
-  const std::optional<CommandArgs> parsed =
-      ParseCommandArgs(args, {"format"}, {"json"}, err, kCommand);
+  const std::optional<CommandArgs> parsed = ParseCommandArgs(args, SeasonSpec("meeting"), err);
   if (!parsed) return kExitUsage;
   if (parsed->positional.size() != 2) {
     SeasonUsage("meeting", err);
     return kExitUsage;
   }
-  const std::optional<std::string> format = FormatName(*parsed, err, kCommand);
-  if (!format) return kExitUsage;
-  const FormatFn write = FindFormat(*format, err, kCommand);
-  if (write == nullptr) return kExitUsage;
+  const std::optional<MeetingOutput> output = MeetingOutputOption(*parsed, err);
+  if (!output) return kExitUsage;
   int status = kExitOk;
   const std::unique_ptr<platform::SeasonStore> store =
-      OpenSeason(parsed->positional[0], platform::SeasonStore::Access::Read, err, kCommand, status);
+      OpenSeason(parsed->positional[0], platform::SeasonStore::Access::Read, err, status);
   if (store == nullptr) return status;
   const season::SeasonState& s = store->Season();
 
   const int64_t fixtures = static_cast<int64_t>(s.fixtures.size());
   const std::optional<int64_t> number = ReadWholeNumber(parsed->positional[1], 1, fixtures);
   if (!number) {
-    err << "tarvolo-cli " << kCommand << ": the season has fixtures 1 to " << fixtures << ", not \""
-        << parsed->positional[1] << "\"\n";
+    FileMessage(err, store->Path(),
+                "the season has fixtures 1 to " + std::to_string(fixtures) + ", not \"" +
+                    parsed->positional[1] + "\"");
     return kExitUsage;
   }
   const season::RacedFixture* raced = nullptr;
   for (const season::RacedFixture& r : s.raced)
     if (r.fixture == *number) raced = &r;
   if (raced == nullptr) {
-    err << "tarvolo-cli " << kCommand << ": fixture " << *number << " is not raced yet\n";
+    FileMessage(err, store->Path(), "fixture " + std::to_string(*number) + " is not raced yet");
     return kExitUsage;
   }
   // The report as it was made when the fixture was raced, the same wherever it is printed.
-  if (format->empty() || *format == "text") {
+  if (output->format == ExportFormat::Text) {
     out << raced->report;
     return kExitOk;
   }
   MeetingState meeting = CommandLineSettings();
   if (const FileOutcome read = ParseMeeting(raced->meetingFile, meeting); !read) {
-    err << "tarvolo-cli " << kCommand << ": " << store->Path() << ": the meeting of fixture "
-        << *number << " cannot be read: " << read.reason << "\n";
+    err << "tarvolo-cli: " << store->Path() << ": the meeting of fixture " << *number
+        << " cannot be read: " << read.reason << "\n";
     return kExitFailure;
   }
-  out << write(meeting);
+  out << ExportText(meeting, output->format, output->table);
   return kExitOk;
 }
 

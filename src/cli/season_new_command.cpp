@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "cli/cli.h"
+#include "cli/messages.h"
 #include "cli/season_commands.h"
 #include "files/atomic_write.h"
 #include "platform/locale.h"
@@ -32,7 +33,7 @@ std::optional<std::vector<std::string>> TakeRepeated(std::vector<std::string>& a
     } else if (i + 1 < args.size()) {
       values.push_back(args[++i]);
     } else {
-      err << "tarvolo-cli " << kCommand << ": " << option << " needs a value\n";
+      err << "tarvolo-cli: " << option << " needs a value\n";
       return std::nullopt;
     }
   }
@@ -58,7 +59,7 @@ bool ReadPoints(const std::string& text, season::SeasonSetup& setup) {
 // Reads a file the season is made from; false (and the reason) when it cannot be read.
 bool ReadInput(const std::string& path, std::string& bytes, std::ostream& err) {
   if (const FileOutcome read = ReadWholeFile(path, bytes); !read) {
-    err << "tarvolo-cli " << kCommand << ": " << read.reason << "\n";
+    FileMessage(err, path, read.reason);
     return false;
   }
   return true;
@@ -70,9 +71,7 @@ int SeasonNew(const SeasonArgs& given, std::ostream& out, std::ostream& err) {
   SeasonArgs args = given;
   const std::optional<std::vector<std::string>> teams = TakeRepeated(args, "team", err);
   if (!teams) return kExitUsage;
-  const std::optional<CommandArgs> parsed = ParseCommandArgs(
-      args, {"script", "teams", "rounds", "start", "points", "min-rides", "title", "seed"},
-      {"aggregate-bonus"}, err, kCommand);
+  const std::optional<CommandArgs> parsed = ParseCommandArgs(args, SeasonSpec("new"), err);
   if (!parsed) return kExitUsage;
   if (parsed->positional.size() != 1 || !HasOption(*parsed, "script")) {
     SeasonUsage("new", err);
@@ -83,17 +82,17 @@ int SeasonNew(const SeasonArgs& given, std::ostream& out, std::ostream& err) {
   setup.script = OptionValue(*parsed, "script");
   setup.teams = *teams;
   const std::optional<int64_t> rounds =
-      WholeNumberOption(*parsed, "rounds", 1, 20, setup.rounds, err, kCommand);
+      WholeNumberOption(*parsed, "rounds", 1, 20, setup.rounds, err);
   const std::optional<int64_t> minRides =
-      WholeNumberOption(*parsed, "min-rides", 0, 999, setup.minRides, err, kCommand);
+      WholeNumberOption(*parsed, "min-rides", 0, 999, setup.minRides, err);
   const std::optional<uint64_t> seed = SeedOption(*parsed, err, kCommand);
   if (!rounds || !minRides || !seed) return kExitUsage;
   setup.rounds = static_cast<int>(*rounds);
   setup.minRides = static_cast<int>(*minRides);
   setup.seed = *seed;
   if (HasOption(*parsed, "points") && !ReadPoints(OptionValue(*parsed, "points"), setup)) {
-    err << "tarvolo-cli " << kCommand
-        << ": --points takes the points of a win, a draw and a loss, such as 2,1,0\n";
+    err << "tarvolo-cli: "
+        << "--points takes the points of a win, a draw and a loss, such as 2,1,0\n";
     return kExitUsage;
   }
   setup.aggregateBonus = HasOption(*parsed, "aggregate-bonus");
@@ -118,13 +117,13 @@ int SeasonNew(const SeasonArgs& given, std::ostream& out, std::ostream& err) {
 
   const season::NewSeasonResult made = season::NewSeason(setup, scriptBytes, teamBytes);
   if (!made.season) {
-    err << "tarvolo-cli " << kCommand << ": " << made.message << "\n";
+    FileMessage(err, parsed->positional[0], made.message);
     return kExitUsage;
   }
   const std::string& path = parsed->positional[0];
   const platform::SeasonStore::Opened stored = platform::SeasonStore::Create(path, *made.season);
   if (stored.store == nullptr) {
-    err << "tarvolo-cli " << kCommand << ": " << stored.message << "\n";
+    FileMessage(err, path, stored.message);
     return SeasonExitStatus(stored.problem);
   }
   const season::SeasonState& s = stored.store->Season();

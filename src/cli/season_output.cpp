@@ -151,8 +151,8 @@ std::string JsonList(const SeasonList& list) {
 }  // namespace
 
 std::optional<ListFormat> FindListFormat(const std::string& name,
-                                         const std::vector<ListFormat>& allowed, std::ostream& err,
-                                         const char* command) {
+                                         const std::vector<ListFormat>& allowed,
+                                         std::ostream& err) {
   const std::string wanted = name.empty() ? "text" : name;
   std::string offered;
   for (const auto& [known, format] : kFormatNames) {
@@ -160,7 +160,7 @@ std::optional<ListFormat> FindListFormat(const std::string& name,
     if (wanted == known) return format;
     offered += offered.empty() ? known : std::string(", ") + known;
   }
-  err << "tarvolo-cli " << command << ": unknown format \"" << wanted << "\" (" << offered << ")\n";
+  err << "tarvolo-cli: unknown format \"" << wanted << "\" (" << offered << ")\n";
   return std::nullopt;
 }
 

@@ -14,10 +14,9 @@ namespace tarvolo::cli {
 enum class ListFormat { Text, Json, Csv, Html };
 
 // The format named by --format (text when empty) among `allowed`; an unknown or unoffered one
-// is refused with a message naming the command.
+// is refused with a message naming the formats there are.
 std::optional<ListFormat> FindListFormat(const std::string& name,
-                                         const std::vector<ListFormat>& allowed, std::ostream& err,
-                                         const char* command);
+                                         const std::vector<ListFormat>& allowed, std::ostream& err);
 inline const std::vector<ListFormat> kEveryListFormat = {ListFormat::Text, ListFormat::Json,
                                                          ListFormat::Csv, ListFormat::Html};
 

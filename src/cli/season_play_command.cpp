@@ -14,8 +14,6 @@
 namespace tarvolo::cli {
 namespace {
 
-constexpr const char* kCommand = "season play";
-
 // "Fixture 3  12/04/2026  ASHCOMBE ARROWS 48 - 42 BRANTWICK BADGERS"
 std::string ResultLine(const season::SeasonState& s, const season::RacedFixture& raced) {
   const season::Fixture& f = s.fixtures.at(raced.fixture - 1);
@@ -33,21 +31,19 @@ bool RacedAHeat(const season::RacedFixture& fixture) {
 }  // namespace
 
 int SeasonPlay(const SeasonArgs& args, std::ostream& out, std::ostream& err) {
-  const std::optional<CommandArgs> parsed =
-      ParseCommandArgs(args, {"fixtures"}, {"all"}, err, kCommand);
+  const std::optional<CommandArgs> parsed = ParseCommandArgs(args, SeasonSpec("play"), err);
   if (!parsed) return kExitUsage;
   if (parsed->positional.size() != 1 ||
       (HasOption(*parsed, "all") && HasOption(*parsed, "fixtures"))) {
     SeasonUsage("play", err);
     return kExitUsage;
   }
-  const std::optional<int64_t> count =
-      WholeNumberOption(*parsed, "fixtures", 1, 1'000'000, 1, err, kCommand);
+  const std::optional<int64_t> count = WholeNumberOption(*parsed, "fixtures", 1, 1'000'000, 1, err);
   if (!count) return kExitUsage;
 
   int status = kExitOk;
-  const std::unique_ptr<platform::SeasonStore> store = OpenSeason(
-      parsed->positional[0], platform::SeasonStore::Access::Write, err, kCommand, status);
+  const std::unique_ptr<platform::SeasonStore> store =
+      OpenSeason(parsed->positional[0], platform::SeasonStore::Access::Write, err, status);
   if (store == nullptr) return status;
   const bool all = HasOption(*parsed, "all");
   int64_t raced = 0;
@@ -63,7 +59,7 @@ int SeasonPlay(const SeasonArgs& args, std::ostream& out, std::ostream& err) {
       out << ResultLine(store->Season(), fixture) << std::flush;
     } catch (const std::exception& e) {
       // The fixtures raced before it are kept; this one is not.
-      err << "tarvolo-cli " << kCommand << ": " << store->Path() << ": fixture " << next
+      err << "tarvolo-cli: " << store->Path() << ": fixture " << next
           << " was not raced: " << e.what() << "\n";
       return kExitFailure;
     }

@@ -85,27 +85,26 @@ std::string PredictionJson(const season::SeasonPrediction& p, const season::Seas
 }  // namespace
 
 int SeasonPredict(const SeasonArgs& args, std::ostream& out, std::ostream& err) {
-  const std::optional<CommandArgs> parsed =
-      ParseCommandArgs(args, {"runs", "threads", "seed", "format"}, {"json"}, err, kCommand);
+  const std::optional<CommandArgs> parsed = ParseCommandArgs(args, SeasonSpec("predict"), err);
   if (!parsed) return kExitUsage;
   if (parsed->positional.size() != 1) {
     SeasonUsage("predict", err);
     return kExitUsage;
   }
-  const std::optional<std::string> name = FormatName(*parsed, err, kCommand);
+  const std::optional<std::string> name = FormatName(*parsed, err);
   if (!name) return kExitUsage;
   const std::optional<ListFormat> format =
-      FindListFormat(*name, {ListFormat::Text, ListFormat::Json}, err, kCommand);
+      FindListFormat(*name, {ListFormat::Text, ListFormat::Json}, err);
   const std::optional<int64_t> runs =
-      WholeNumberOption(*parsed, "runs", 1, kMostRuns, kDefaultRuns, err, kCommand);
+      WholeNumberOption(*parsed, "runs", 1, kMostRuns, kDefaultRuns, err);
   const std::optional<int64_t> threads =
-      WholeNumberOption(*parsed, "threads", 1, kMostThreads, 0, err, kCommand);
+      WholeNumberOption(*parsed, "threads", 1, kMostThreads, 0, err);
   const std::optional<uint64_t> seed = SeedOption(*parsed, err, kCommand);
   if (!format || !runs || !threads || !seed) return kExitUsage;
 
   int status = kExitOk;
   const std::unique_ptr<platform::SeasonStore> store =
-      OpenSeason(parsed->positional[0], platform::SeasonStore::Access::Read, err, kCommand, status);
+      OpenSeason(parsed->positional[0], platform::SeasonStore::Access::Read, err, status);
   if (store == nullptr) return status;
   const season::SeasonState& s = store->Season();
   const season::SeasonPrediction p =

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <charconv>
 #include <stdexcept>
 
 #include "season/season.h"
@@ -10,6 +11,24 @@ namespace tarvolo::season {
 namespace {
 
 NewSeasonResult Refused(std::string message) { return {std::nullopt, std::move(message)}; }
+
+// The whole number at the start of text after any spaces; -1 when there is none.
+int LeadingNumber(std::string_view text) {
+  const size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return -1;
+  int value = -1;
+  const auto [end, ec] = std::from_chars(text.data() + first, text.data() + text.size(), value);
+  return ec == std::errc() && end != text.data() + first ? value : -1;
+}
+
+// Whether the typed start date names the day it stands for: the programme editor's box carries
+// "31/02/2026" into March, but a season's first match day is a day of the calendar as typed.
+bool NamesItsOwnDay(std::string_view typed, const std::string& normalised) {
+  const size_t split = typed.find_first_of("/-.");
+  if (split == std::string_view::npos) return false;
+  return LeadingNumber(typed) == std::stoi(normalised.substr(0, 2)) &&
+         LeadingNumber(typed.substr(split + 1)) == std::stoi(normalised.substr(3, 2));
+}
 
 }  // namespace
 
@@ -40,7 +59,8 @@ NewSeasonResult NewSeason(const SeasonSetup& setup, std::string_view scriptBytes
       setup.startDate.find_first_not_of(' ') == std::string::npos
           ? std::nullopt
           : MeetingDate(setup.startDate, CalendarDate{});
-  if (!start) return Refused("the start date \"" + setup.startDate + "\" is not a date");
+  if (!start || !NamesItsOwnDay(setup.startDate, *start))
+    return Refused("the start date \"" + setup.startDate + "\" is not a date");
   season.setup.startDate = *start;
 
   // Each team as the programme editor's team chooser finds it: by name, whatever the case.
