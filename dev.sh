@@ -16,7 +16,8 @@ case "$mode" in run|test|sanitize) ;; *) echo "usage: ./dev.sh run|test|sanitize
 
 packages=(cmake ninja-build g++ pkg-config ccache qt6-base-dev libqt6svg6 libgl-dev libgtest-dev libgmock-dev
           libbenchmark-dev libsqlite3-dev qt6-charts-dev libqt6opengl6-dev xvfb xauth locales python3
-          poppler-utils openbox fonts-dejavu-core lintian dpkg-dev appstream desktop-file-utils)
+          poppler-utils openbox fonts-dejavu-core lintian dpkg-dev appstream desktop-file-utils
+          shared-mime-info)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -283,6 +283,26 @@ TEST_F(Installed, TheMetainfoCarriesThisVersionAndEveryFileIsValid) {
     const tarvolo::test::CliRun run = tarvolo::test::RunShell(check.command);
     EXPECT_EQ(run.exitCode, 0) << check.command << "\n" << run.out << run.err;
   }
+
+  // The MIME package as the desktop reads it: update-mime-database takes it without a word (it
+  // says what it cannot parse but still ends with success) and knows each of its types after.
+  if (ExitCodeOf("command -v update-mime-database") != 0) {
+    std::printf("update-mime-database is not installed: not run\n");
+    return;
+  }
+  const fs::path data = tarvolo::test::TempPath("mime_data");
+  fs::create_directories(data / "mime" / "packages");
+  fs::copy_file(share / "mime" / "packages" / "org.tarvolo.Tarvolo.xml",
+                data / "mime" / "packages" / "org.tarvolo.Tarvolo.xml");
+  const tarvolo::test::CliRun mime =
+      tarvolo::test::RunShell("XDG_DATA_DIRS=" + Quote(data.string()) + " update-mime-database " +
+                              Quote((data / "mime").string()) + " 2>&1");
+  EXPECT_EQ(mime.exitCode, 0);
+  EXPECT_EQ(mime.out + mime.err, "");
+  for (const char* type : {tarvolo::platform::kMeetingMimeType, tarvolo::platform::kTeamDbMimeType,
+                           tarvolo::platform::kSeasonMimeType}) {
+    EXPECT_TRUE(fs::is_regular_file(data / "mime" / (std::string(type) + ".xml"))) << type;
+  }
 }
 
 // The version --version prints is the one set in CMake, as in the About box and the metainfo.
