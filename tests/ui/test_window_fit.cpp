@@ -17,6 +17,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QStatusBar>
@@ -100,6 +101,11 @@ class FitCheck {
                          .arg(label->height()));
       return;
     }
+    // Only a caption with a control to go to turns "&x" into an underlined key.
+    static const QRegularExpression mnemonic("&[^&\\s]");
+    if (!label->buddy() && mnemonic.match(label->text().remove("&&")).hasMatch())
+      Fault(label,
+            QString("\"%1\" shows its ampersand: it has no control to go to").arg(label->text()));
     const QString text = label->buddy() ? ShownCaption(label->text()) : label->text();
     Room(label, text, label->fontMetrics().horizontalAdvance(text), inside.width(),
          inside.height());

@@ -140,8 +140,11 @@ NewSeasonDialog::NewSeasonDialog(const std::vector<Competition>& competitions,
   form->addRow("League &points:", points);
   form->addRow("", chkAggregate_);
   form->addRow("Minimum r&ides:", spnMinRides_);
-  form->addRow("T&itle:", txtTitle_);
+  form->addRow("Titl&e:", txtTitle_);
   form->addRow("&Season file:", file);
+  // A row of several controls has no buddy of its own: its caption's key goes to the first.
+  for (auto [row, first] : {std::pair<QLayout*, QWidget*>{points, spnWin_}, {file, txtFile_}})
+    qobject_cast<QLabel*>(form->labelForField(row))->setBuddy(first);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form);
   layout->addWidget(lblProblem_);
