@@ -25,7 +25,6 @@
 #include <memory>
 #include <stdexcept>
 
-#include "files/atomic_write.h"
 #include "platform/season_store.h"
 #include "season/season.h"
 #include "settings/settings_memory_store.h"
@@ -35,42 +34,17 @@
 #include "ui/season/season_desk.h"
 #include "ui/season/season_window.h"
 #include "ui/support/controls.h"
+#include "ui/support/small_season.h"
 
 using tarvolo::MeetingState;
 using tarvolo::test::Control;
+using tarvolo::test::MakeSeasonFile;
 using tarvolo::ui::MainWindow;
 using tarvolo::ui::SeasonWindow;
 namespace season = tarvolo::season;
 namespace platform = tarvolo::platform;
 
 namespace {
-
-const char* const kSides[] = {"ASHCOMBE ARROWS", "BRANTWICK BADGERS", "CALDER VALE COMETS",
-                              "DUNMERE DRAGONS", "EASTHOLM EAGLES",   "FENWARD FALCONS"};
-
-std::string Shipped(const std::string& name) {
-  std::string bytes;
-  tarvolo::ReadWholeFile(std::string(TARVOLO_BIN_DIR) + "/" + name, bytes);
-  return bytes;
-}
-
-// A league season of the first `teams` shipped sides with its first `raced` fixtures raced by
-// the computer, written to path.
-bool MakeSeasonFile(const QString& path, int teams, int raced = 0) {
-  season::SeasonSetup setup;
-  setup.script = "League.cfg";
-  setup.teamFile = "TeamInfo.tdb";
-  setup.teams.assign(kSides, kSides + teams);
-  setup.startDate = "03/04/2027";
-  setup.title = "Test League";
-  setup.seed = 99;
-  season::NewSeasonResult made =
-      season::NewSeason(setup, Shipped("Scripts/League.cfg"), Shipped("Teams/TeamInfo.tdb"));
-  if (!made.season) return false;
-  for (int n = 1; n <= raced; ++n)
-    made.season->raced.push_back(season::RaceFixture(*made.season, n));
-  return platform::SeasonStore::Create(path.toStdString(), *made.season).store != nullptr;
-}
 
 QWidget* VisibleWindow(const char* objectName) {
   for (QWidget* w : QApplication::topLevelWidgets())
@@ -365,7 +339,7 @@ class SeasonWindowTest : public QObject {
     // figures (as numbers: a CMA of 10.25 above 9.60), the other way at a second click.
     auto* riders = Control<QTableWidget>(*seasonWindow, "grdRiders");
     QVERIFY(riders->rowCount() >= 6 * 7);
-    QCOMPARE(riders->item(0, 1)->text(), QString(kSides[0]));
+    QCOMPARE(riders->item(0, 1)->text(), QString(tarvolo::test::kSeasonSides[0]));
     QHeaderView* header = riders->horizontalHeader();
     for (const int column : {4, 7}) {
       for (int click = 0; click < 2; ++click) {

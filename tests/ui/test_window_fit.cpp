@@ -12,9 +12,14 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QSpinBox>
 #include <QStatusBar>
 #include <QStyleOption>
 #include <QTabWidget>
@@ -37,8 +42,11 @@
 #include "ui/config/regulations_dialog.h"
 #include "ui/config/start_grid_dialog.h"
 #include "ui/heatmgr/heat_manager_dialog.h"
+#include "ui/season/new_season_dialog.h"
+#include "ui/season/season_window.h"
 #include "ui/support/controls.h"
 #include "ui/support/league_meeting.h"
+#include "ui/support/small_season.h"
 #include "ui/teams/predict_dialog.h"
 #include "ui/teams/programme_editor.h"
 #include "ui/teams/team_editor.h"
@@ -93,6 +101,11 @@ class FitCheck {
                          .arg(label->height()));
       return;
     }
+    // Only a caption with a control to go to turns "&x" into an underlined key.
+    static const QRegularExpression mnemonic("&[^&\\s]");
+    if (!label->buddy() && mnemonic.match(label->text().remove("&&")).hasMatch())
+      Fault(label,
+            QString("\"%1\" shows its ampersand: it has no control to go to").arg(label->text()));
     const QString text = label->buddy() ? ShownCaption(label->text()) : label->text();
     Room(label, text, label->fontMetrics().horizontalAdvance(text), inside.width(),
          inside.height());
@@ -178,7 +191,7 @@ class FitCheck {
            qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w) ||
            qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QGroupBox*>(w) ||
            qobject_cast<const QAbstractScrollArea*>(w) || qobject_cast<const QTabWidget*>(w) ||
-           qobject_cast<const QStatusBar*>(w);
+           qobject_cast<const QStatusBar*>(w) || qobject_cast<const QProgressBar*>(w);
   }
   static bool IsComposite(const QWidget* w) {
     return qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
@@ -425,6 +438,49 @@ class WindowFitTest : public QObject {
     tarvolo::ui::HelpViewer help;
     help.ShowContents();
     ExpectFits(help, "contents");
+  }
+
+  void newSeasonWithTheShippedCompetitions() {
+    const std::string data = std::string(TARVOLO_SOURCE_DIR) + "/data";
+    const std::vector<tarvolo::Competition> shipped = {
+        {"League Match", "League.cfg"},
+        {"Four-Team Tournament", "FourTeam.cfg"},
+        {"Pairs Championship", "Pairs.cfg"},
+        {"Challenge Match", "Challenge.cfg"},
+        {"Individual Championship", "Individual.cfg"},
+        {"Open Meeting", "Open.cfg"},
+        {"Group Qualifying", "Groups.cfg"}};
+    tarvolo::ui::NewSeasonDialog d(shipped, {data + "/Scripts"}, data + "/Teams/TeamInfo.tdb",
+                                   "TeamInfo.tdb");
+    auto* teams = Control<QListWidget>(d, "lstTeams");
+    QVERIFY(teams->count() >= 2);
+    ExpectFits(d, "teams listed");
+    for (int i = 0; i < teams->count(); ++i) teams->item(i)->setCheckState(Qt::Checked);
+    Control<QLineEdit>(d, "txtTitle")->setText("Spring League");
+    Control<QLineEdit>(d, "txtFile")->setText("spring.tsn");
+    ExpectFits(d, "every team ticked");
+  }
+
+  // A small season part raced, on each tab, and its Predict tab again once a prediction is shown.
+  void seasonWindowOnEachTab() {
+    const QString file = dir_.filePath("fit.tsn");
+    QVERIFY(tarvolo::test::MakeSeasonFile(file, 4, 2));
+    auto opened = tarvolo::platform::SeasonStore::Open(
+        file.toStdString(), tarvolo::platform::SeasonStore::Access::Write);
+    QVERIFY(opened.store);
+    tarvolo::ui::SeasonWindow window(std::move(opened.store));
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    auto* tabs = Control<QTabWidget>(window, "tabSeason");
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+      tabs->setCurrentIndex(tab);
+      ExpectFits(window, tabs->tabText(tab));
+    }
+    QSignalSpy finished(&window, &tarvolo::ui::SeasonWindow::PredictionFinished);
+    Control<QSpinBox>(window, "spnRuns")->setValue(100);
+    window.StartPrediction();
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 60000);
+    QVERIFY(window.Prediction());
+    ExpectFits(window, "after a prediction");
   }
 
   void teamEditorEmptyAndWithATeam() {

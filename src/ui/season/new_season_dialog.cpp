@@ -16,7 +16,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <chrono>
 
 #include "config/script_files.h"
@@ -39,6 +41,26 @@ QSpinBox* NewSpin(QWidget* parent, const char* name, int low, int high, int valu
   box->setValue(value);
   return box;
 }
+
+// A text box at least wide enough to show its placeholder whole, in whatever font it has.
+class HintedBox : public QLineEdit {
+ public:
+  using QLineEdit::QLineEdit;
+  QSize minimumSizeHint() const override { return Widened(QLineEdit::minimumSizeHint()); }
+  QSize sizeHint() const override { return Widened(QLineEdit::sizeHint()); }
+
+ private:
+  // Qt keeps kTextMargin beside the text each side, and one pixel for the caret.
+  static constexpr int kTextMargin = 2, kCaret = 1;
+  QSize Widened(QSize hint) const {
+    const int frame =
+        hasFrame() ? style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this) : 0;
+    const QMargins margins = textMargins();
+    const int needed = fontMetrics().horizontalAdvance(placeholderText()) +
+                       2 * (frame + kTextMargin) + kCaret + margins.left() + margins.right();
+    return {std::max(hint.width(), needed), hint.height()};
+  }
+};
 
 std::string FileBytes(const std::string& path) {
   QFile file(Text(path));
@@ -79,10 +101,10 @@ NewSeasonDialog::NewSeasonDialog(const std::vector<Competition>& competitions,
       "One bonus point for the better aggregate score of a home-and-away pair of meetings");
   spnMinRides_ = NewSpin(this, "spnMinRides", 0, 99, 6);
   spnMinRides_->setToolTip("Rides before a rider's average follows his results");
-  txtTitle_ = new QLineEdit(this);
+  txtTitle_ = new HintedBox(this);
   txtTitle_->setObjectName("txtTitle");
   txtTitle_->setPlaceholderText("the competition's name");
-  txtFile_ = new QLineEdit(this);
+  txtFile_ = new HintedBox(this);
   txtFile_->setObjectName("txtFile");
   txtFile_->setPlaceholderText("the season file to make (.tsn)");
   auto* browse = new QPushButton("&Browse...", this);
@@ -118,8 +140,11 @@ NewSeasonDialog::NewSeasonDialog(const std::vector<Competition>& competitions,
   form->addRow("League &points:", points);
   form->addRow("", chkAggregate_);
   form->addRow("Minimum r&ides:", spnMinRides_);
-  form->addRow("T&itle:", txtTitle_);
+  form->addRow("Titl&e:", txtTitle_);
   form->addRow("&Season file:", file);
+  // A row of several controls has no buddy of its own: its caption's key goes to the first.
+  for (auto [row, first] : {std::pair<QLayout*, QWidget*>{points, spnWin_}, {file, txtFile_}})
+    qobject_cast<QLabel*>(form->labelForField(row))->setBuddy(first);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form);
   layout->addWidget(lblProblem_);

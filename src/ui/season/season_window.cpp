@@ -178,7 +178,7 @@ void SeasonWindow::BuildTabs() {
   connect(cmdPredict_, &QPushButton::clicked, this, &SeasonWindow::StartPrediction);
   connect(cmdCancelPredict_, &QPushButton::clicked, this, &SeasonWindow::CancelPrediction);
   auto* runs = new QHBoxLayout;
-  auto* runsLabel = new QLabel("&Runs:", predictPage);
+  auto* runsLabel = new QLabel("R&uns:", predictPage);
   runsLabel->setBuddy(spnRuns_);
   runs->addWidget(runsLabel);
   runs->addWidget(spnRuns_);
