@@ -75,24 +75,25 @@ std::string BenchJson(const std::vector<BenchRow>& rows, const BenchRow& all, do
 
 }  // namespace
 
-const CommandSpec& BenchCommandSpec() {
-  static const CommandSpec spec{"bench",
-                                "",
-                                "Races the shipped competitions: heats, checksums, time.",
-                                {
-                                    {"format", "text|json", "lines to read, or one JSON object"},
-                                    {"json", "", "the same as --format json", false, "format=json"},
-                                },
-                                ""};
-  return spec;
+const CommandDescription& BenchCommandDescription() {
+  static const CommandDescription description{
+      "bench",
+      "",
+      "Races the shipped competitions: heats, checksums, time.",
+      {
+          {"format", "text|json", "lines to read, or one JSON object"},
+          {"json", "", "the same as --format json", false, "format=json"},
+      },
+      ""};
+  return description;
 }
 
 int BenchCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  const CommandSpec& spec = BenchCommandSpec();
-  const std::optional<CommandArgs> parsed = ParseCommandArgs(args, spec, err);
+  const CommandDescription& description = BenchCommandDescription();
+  const std::optional<CommandArgs> parsed = ParseCommandArgs(args, description, err);
   if (!parsed) return kExitUsage;
   if (!parsed->positional.empty()) {
-    UsageError(err, spec, "bench takes no file");
+    UsageError(err, description, "bench takes no file");
     return kExitUsage;
   }
   const std::optional<ExportFormat> format =

@@ -12,7 +12,7 @@
 
 namespace tarvolo::cli {
 
-const CommandSpec& BenchCommandSpec();
+const CommandDescription& BenchCommandDescription();
 int BenchCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 }  // namespace tarvolo::cli

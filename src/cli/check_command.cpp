@@ -147,8 +147,8 @@ void WriteWarningsJson(JsonWriter& json, const std::vector<ScriptWarning>& warni
   json.EndArray();
 }
 
-const CommandSpec& CheckCommandSpec() {
-  static const CommandSpec spec{
+const CommandDescription& CheckCommandDescription() {
+  static const CommandDescription description{
       "check",
       "SCRIPT.cfg",
       "Shows the rules a competition script sets, and its warnings.",
@@ -159,16 +159,16 @@ const CommandSpec& CheckCommandSpec() {
       },
       "Exit status: 0 the script loads (with --strict: and has no warnings), 1 it\n"
       "has warnings and --strict is given, 2 it does not load or bad usage.\n"};
-  return spec;
+  return description;
 }
 
 int CheckCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                  const NewMeetingDefaults& defaults) {
-  const CommandSpec& spec = CheckCommandSpec();
-  const std::optional<CommandArgs> parsed = ParseCommandArgs(args, spec, err);
+  const CommandDescription& description = CheckCommandDescription();
+  const std::optional<CommandArgs> parsed = ParseCommandArgs(args, description, err);
   if (!parsed) return kExitUsage;
   if (parsed->positional.size() != 1) {
-    UsageError(err, spec, "check takes one script");
+    UsageError(err, description, "check takes one script");
     return kExitUsage;
   }
   const std::optional<ExportFormat> format =

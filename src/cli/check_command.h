@@ -24,7 +24,7 @@ struct NewMeetingDefaults {
   int16_t DefHomeAdv = 0;
 };
 
-const CommandSpec& CheckCommandSpec();
+const CommandDescription& CheckCommandDescription();
 int CheckCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                  const NewMeetingDefaults& defaults = {});
 

@@ -29,17 +29,17 @@ const char kExitStatus[] =
     "  2  bad usage or bad input (a file that does not load); the message is on\n"
     "     standard error\n";
 
-const CommandSpec* SpecNamed(const std::string& name) {
-  for (const CommandSpec* spec : CommandSpecs())
-    if (spec->name == name) return spec;
+const CommandDescription* DescriptionNamed(const std::string& name) {
+  for (const CommandDescription* description : CommandDescriptions())
+    if (description->name == name) return description;
   return nullptr;
 }
 
 std::string CommandNames() {
   std::string names;
-  for (const CommandSpec* spec : CommandSpecs()) {
+  for (const CommandDescription* description : CommandDescriptions()) {
     if (!names.empty()) names += ", ";
-    names += spec->name;
+    names += description->name;
   }
   return names;
 }
@@ -69,14 +69,15 @@ std::string VersionLine() {
 std::string ProgramHelp() {
   std::string text = kProgramUsage;
   text.append("\nRuns, checks and predicts speedway meetings without a window.\n\nCommands:\n");
-  for (const CommandSpec* spec : CommandSpecs()) {
-    std::string name = "  " + std::string(spec->name);
+  for (const CommandDescription* description : CommandDescriptions()) {
+    std::string name = "  " + std::string(description->name);
     name.resize(12, ' ');
-    const std::string_view summary = spec->summary;
+    const std::string_view summary = description->summary;
     text.append(name).append(summary.substr(0, summary.find('\n'))).append("\n");
   }
   text.append("\n").append(kConventions);
-  for (const CommandSpec* spec : CommandSpecs()) text.append("\n").append(CommandHelp(*spec));
+  for (const CommandDescription* description : CommandDescriptions())
+    text.append("\n").append(CommandHelp(*description));
   text.append("\n").append(kExitStatus);
   return text;
 }
@@ -94,8 +95,8 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
   }
   // "help season play": a command of subcommands helps with each of them itself.
   if (first == "help" && args.size() == 3) {
-    const CommandSpec* spec = SpecNamed(args[1]);
-    if (spec != nullptr && spec->ownHelp)
+    const CommandDescription* description = DescriptionNamed(args[1]);
+    if (description != nullptr && description->ownHelp)
       return RegisteredCommands().at(args[1])({args[2], "--help"}, out, err);
   }
   // help COMMAND is COMMAND --help.
@@ -108,9 +109,9 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
       first == "help" ? std::vector<std::string>{"--help"}
                       : std::vector<std::string>(args.begin() + 1, args.end());
   // A command without a description, or of subcommands, answers --help itself.
-  if (const CommandSpec* spec = SpecNamed(name);
-      spec != nullptr && !spec->ownHelp && AsksForHelp(rest)) {
-    out << CommandHelp(*spec);
+  if (const CommandDescription* description = DescriptionNamed(name);
+      description != nullptr && !description->ownHelp && AsksForHelp(rest)) {
+    out << CommandHelp(*description);
     return kExitOk;
   }
   try {

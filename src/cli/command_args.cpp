@@ -11,14 +11,14 @@ namespace {
 constexpr size_t kWidth = 79;
 constexpr size_t kMeaningColumn = 26;
 
-const OptionSpec* FindOption(const CommandSpec& spec, std::string_view name) {
-  for (const OptionSpec& option : spec.options)
+const OptionDescription* FindOption(const CommandDescription& description, std::string_view name) {
+  for (const OptionDescription& option : description.options)
     if (option.name == name) return &option;
   return nullptr;
 }
 
-std::string HelpPointer(const CommandSpec& spec) {
-  return std::string("tarvolo-cli help ").append(spec.name);
+std::string HelpPointer(const CommandDescription& description) {
+  return std::string("tarvolo-cli help ").append(description.name);
 }
 
 // Sets name to value, refusing a second, different value.
@@ -34,7 +34,8 @@ bool Set(CommandArgs& parsed, const std::string& name, const std::string& value,
 }  // namespace
 
 std::optional<CommandArgs> ParseCommandArgs(const std::vector<std::string>& args,
-                                            const CommandSpec& spec, std::ostream& err) {
+                                            const CommandDescription& description,
+                                            std::ostream& err) {
   CommandArgs parsed;
   bool operandsOnly = false;
   for (size_t i = 0; i < args.size(); ++i) {
@@ -50,10 +51,10 @@ std::optional<CommandArgs> ParseCommandArgs(const std::vector<std::string>& args
     const size_t equals = arg.find('=');
     const bool longForm = arg.rfind("--", 0) == 0;
     const std::string name = longForm ? arg.substr(2, equals - 2) : arg;
-    const OptionSpec* option = longForm ? FindOption(spec, name) : nullptr;
+    const OptionDescription* option = longForm ? FindOption(description, name) : nullptr;
     if (option == nullptr) {
       err << "tarvolo-cli: unknown option \"" << (longForm ? "--" + name : arg) << "\" ("
-          << HelpPointer(spec) << " lists the options)\n";
+          << HelpPointer(description) << " lists the options)\n";
       return std::nullopt;
     }
     const bool inlineValue = equals != std::string::npos;
@@ -83,15 +84,15 @@ std::optional<CommandArgs> ParseCommandArgs(const std::vector<std::string>& args
                                             const std::vector<std::string>& withValue,
                                             const std::vector<std::string>& flags,
                                             std::ostream& err, const char* command) {
-  CommandSpec spec{command, "", "", {}, ""};
-  for (const std::string& name : withValue) spec.options.push_back({name, "VALUE", ""});
-  for (const std::string& name : flags) spec.options.push_back({name, "", ""});
-  return ParseCommandArgs(args, spec, err);
+  CommandDescription description{command, "", "", {}, ""};
+  for (const std::string& name : withValue) description.options.push_back({name, "VALUE", ""});
+  for (const std::string& name : flags) description.options.push_back({name, "", ""});
+  return ParseCommandArgs(args, description, err);
 }
 
-std::vector<OptionSpec> Joined(std::initializer_list<std::vector<OptionSpec>> lists) {
-  std::vector<OptionSpec> joined;
-  for (const std::vector<OptionSpec>& list : lists)
+std::vector<OptionDescription> Joined(std::initializer_list<std::vector<OptionDescription>> lists) {
+  std::vector<OptionDescription> joined;
+  for (const std::vector<OptionDescription>& list : lists)
     joined.insert(joined.end(), list.begin(), list.end());
   return joined;
 }
@@ -103,9 +104,9 @@ std::string OptionValue(const CommandArgs& args, const char* name) {
 
 bool HasOption(const CommandArgs& args, const char* name) { return args.options.count(name) != 0; }
 
-std::string UsageLine(const CommandSpec& spec) {
+std::string UsageLine(const CommandDescription& description) {
   std::string text = "usage: tarvolo-cli ";
-  text.append(spec.name);
+  text.append(description.name);
   const std::string indent(text.size() + 1, ' ');
   size_t lineStart = 0;
   const auto add = [&](const std::string& word) {
@@ -116,8 +117,8 @@ std::string UsageLine(const CommandSpec& spec) {
     }
     text.append(" ").append(word);
   };
-  if (!spec.operands.empty()) add(std::string(spec.operands));
-  for (const OptionSpec& option : spec.options) {
+  if (!description.operands.empty()) add(std::string(description.operands));
+  for (const OptionDescription& option : description.options) {
     if (!option.alias.empty()) continue;  // shown in the help beside what it stands for
     std::string word = "--" + std::string(option.name);
     if (!option.value.empty()) word.append(" ").append(option.value);
@@ -126,9 +127,9 @@ std::string UsageLine(const CommandSpec& spec) {
   return text + "\n";
 }
 
-std::string CommandHelp(const CommandSpec& spec) {
-  std::string text = UsageLine(spec);
-  text.append("\n").append(spec.summary).append("\n\nOptions:\n");
+std::string CommandHelp(const CommandDescription& description) {
+  std::string text = UsageLine(description);
+  text.append("\n").append(description.summary).append("\n\nOptions:\n");
   auto entry = [&](std::string left, std::string_view meaning) {
     left.insert(0, "  ");
     if (left.size() + 2 > kMeaningColumn) {
@@ -139,24 +140,24 @@ std::string CommandHelp(const CommandSpec& spec) {
     }
     text.append(left).append(meaning).append("\n");
   };
-  for (const OptionSpec& option : spec.options) {
+  for (const OptionDescription& option : description.options) {
     std::string left = "--" + std::string(option.name);
     if (!option.value.empty()) left.append(" ").append(option.value);
     entry(left, option.meaning);
   }
   entry("-h, --help", "shows this help and exits");
-  if (!spec.details.empty()) text.append("\n").append(spec.details);
+  if (!description.details.empty()) text.append("\n").append(description.details);
   return text;
 }
 
-void UsageError(std::ostream& err, const CommandSpec& spec, std::string_view what) {
+void UsageError(std::ostream& err, const CommandDescription& description, std::string_view what) {
   err << "tarvolo-cli: " << what << "\n";
   // Every line of a message starts with the program's name.
-  const std::string usage = UsageLine(spec);
+  const std::string usage = UsageLine(description);
   size_t start = 0;
   for (size_t end; (end = usage.find('\n', start)) != std::string::npos; start = end + 1)
     err << "tarvolo-cli: " << usage.substr(start, end - start + 1);
-  err << "tarvolo-cli: " << HelpPointer(spec) << " shows every option\n";
+  err << "tarvolo-cli: " << HelpPointer(description) << " shows every option\n";
 }
 
 std::optional<int64_t> ReadWholeNumber(const std::string& text, int64_t first, int64_t last) {

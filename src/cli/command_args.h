@@ -19,9 +19,9 @@
 
 namespace tarvolo::cli {
 
-struct OptionSpec {
-  OptionSpec(std::string_view name, std::string_view value, std::string_view meaning,
-             bool required = false, std::string_view alias = {})
+struct OptionDescription {
+  OptionDescription(std::string_view name, std::string_view value, std::string_view meaning,
+                    bool required = false, std::string_view alias = {})
       : name(name), value(value), meaning(meaning), required(required), alias(alias) {}
 
   std::string_view name;     // without "--"
@@ -31,11 +31,11 @@ struct OptionSpec {
   std::string_view alias;    // "format=json": the flag sets that option to that value
 };
 
-struct CommandSpec {
+struct CommandDescription {
   std::string_view name;      // "run"
   std::string_view operands;  // "SCRIPT.cfg"
   std::string_view summary;   // one line: what the command does
-  std::vector<OptionSpec> options;
+  std::vector<OptionDescription> options;
   std::string_view details;  // more lines for help (exit statuses of its own); may be empty
   bool ownHelp = false;      // a command of subcommands answers --help itself, for each of them
 };
@@ -50,7 +50,8 @@ struct CommandArgs {
 // flag or an option given twice with different values is refused with a message on err and
 // nothing. (--help is answered before a command runs, see cli.h.)
 std::optional<CommandArgs> ParseCommandArgs(const std::vector<std::string>& args,
-                                            const CommandSpec& spec, std::ostream& err);
+                                            const CommandDescription& description,
+                                            std::ostream& err);
 
 // The same for a command described only by the names of its options.
 std::optional<CommandArgs> ParseCommandArgs(const std::vector<std::string>& args,
@@ -59,7 +60,7 @@ std::optional<CommandArgs> ParseCommandArgs(const std::vector<std::string>& args
                                             std::ostream& err, const char* command);
 
 // The lists of options one after another (commands share some).
-std::vector<OptionSpec> Joined(std::initializer_list<std::vector<OptionSpec>> lists);
+std::vector<OptionDescription> Joined(std::initializer_list<std::vector<OptionDescription>> lists);
 
 // A whole number first..last, the whole text; nothing when it is not one.
 std::optional<int64_t> ReadWholeNumber(const std::string& text, int64_t first, int64_t last);
@@ -74,12 +75,12 @@ bool HasOption(const CommandArgs& args, const char* name);
 
 // "tarvolo-cli run SCRIPT.cfg --programme FILE [--teams FILE.tdb] ...", broken into lines that
 // fit 80 columns, each line ended.
-std::string UsageLine(const CommandSpec& spec);
+std::string UsageLine(const CommandDescription& description);
 
 // The command's help: its usage, what it does, every option with its meaning, its details.
-std::string CommandHelp(const CommandSpec& spec);
+std::string CommandHelp(const CommandDescription& description);
 
 // For bad usage: "tarvolo-cli: what", then the usage line and where the options are listed.
-void UsageError(std::ostream& err, const CommandSpec& spec, std::string_view what);
+void UsageError(std::ostream& err, const CommandDescription& description, std::string_view what);
 
 }  // namespace tarvolo::cli

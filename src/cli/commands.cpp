@@ -23,9 +23,9 @@ std::map<std::string, CommandFn> RegisteredCommands() {
   return commands;
 }
 
-std::vector<const CommandSpec*> CommandSpecs() {
-  return {&CheckCommandSpec(),   &RunCommandSpec(),    &ReportCommandSpec(),
-          &PredictCommandSpec(), &SeasonCommandSpec(), &BenchCommandSpec()};
+std::vector<const CommandDescription*> CommandDescriptions() {
+  return {&CheckCommandDescription(),   &RunCommandDescription(),    &ReportCommandDescription(),
+          &PredictCommandDescription(), &SeasonCommandDescription(), &BenchCommandDescription()};
 }
 
 }  // namespace tarvolo::cli

@@ -19,6 +19,6 @@ std::map<std::string, CommandFn> RegisteredCommands();
 
 // The description of every command that has one, in the order help lists them: its usage,
 // its options and their meanings (help COMMAND, COMMAND --help).
-std::vector<const CommandSpec*> CommandSpecs();
+std::vector<const CommandDescription*> CommandDescriptions();
 
 }  // namespace tarvolo::cli

@@ -81,8 +81,8 @@ std::optional<uint64_t> SeedOption(const CommandArgs& args, std::ostream& err,
   return given;
 }
 
-const std::vector<OptionSpec>& MeetingInputOptions() {
-  static const std::vector<OptionSpec> options = {
+const std::vector<OptionDescription>& MeetingInputOptions() {
+  static const std::vector<OptionDescription> options = {
       {"programme", "FILE", "the programme file (- reads standard input)", true},
       {"teams", "FILE.tdb", "the team database that pick. entries choose from"},
       {"seed", "N", "the random seed, 0..2^64-1 (default: the time)"},

@@ -82,7 +82,7 @@ struct CommandMeeting {
 LoadResult LoadCommandScript(MeetingState& s, const std::string& name, std::string& path);
 
 // --programme, --teams and --seed, as run and predict take them.
-const std::vector<OptionSpec>& MeetingInputOptions();
+const std::vector<OptionDescription>& MeetingInputOptions();
 
 // Reads script, programme and team list as args name them; nothing (and a message) when one
 // of them cannot be read.

@@ -119,8 +119,8 @@ std::string PredictionJson(const Prediction& p, const std::string& competition, 
   return json.Text() + "\n";
 }
 
-const CommandSpec& PredictCommandSpec() {
-  static const CommandSpec spec{
+const CommandDescription& PredictCommandDescription() {
+  static const CommandDescription description{
       "predict", "SCRIPT.cfg", "Races a meeting many times: each team's and rider's chances.",
       Joined({MeetingInputOptions(),
               {
@@ -131,15 +131,15 @@ const CommandSpec& PredictCommandSpec() {
                   {"table", "riders|teams", "the CSV table: a row per rider or team"},
               }}),
       ""};
-  return spec;
+  return description;
 }
 
 int PredictCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  const CommandSpec& spec = PredictCommandSpec();
-  const std::optional<CommandArgs> parsed = ParseCommandArgs(args, spec, err);
+  const CommandDescription& description = PredictCommandDescription();
+  const std::optional<CommandArgs> parsed = ParseCommandArgs(args, description, err);
   if (!parsed) return kExitUsage;
   if (parsed->positional.size() != 1 || !HasOption(*parsed, "programme")) {
-    UsageError(err, spec, "predict takes one script and --programme FILE");
+    UsageError(err, description, "predict takes one script and --programme FILE");
     return kExitUsage;
   }
   const std::optional<ExportFormat> format =

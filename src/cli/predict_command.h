@@ -14,7 +14,7 @@
 
 namespace tarvolo::cli {
 
-const CommandSpec& PredictCommandSpec();
+const CommandDescription& PredictCommandDescription();
 int PredictCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 // The figures as the command prints them.

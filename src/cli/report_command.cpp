@@ -24,8 +24,8 @@ std::string Written(const MeetingState& s) {
 
 }  // namespace
 
-const std::vector<OptionSpec>& MeetingOutputOptions() {
-  static const std::vector<OptionSpec> options = {
+const std::vector<OptionDescription>& MeetingOutputOptions() {
+  static const std::vector<OptionDescription> options = {
       {"format", "text|json|csv|html", "report, meeting as JSON, CSV table, racecard"},
       {"json", "", "the same as --format json", false, "format=json"},
       {"table", "riders|heats|teams", "the CSV table: a row per rider, heat or team"},
@@ -60,19 +60,19 @@ std::optional<MeetingOutput> MeetingOutputOption(const CommandArgs& args, std::o
   return MeetingOutput{*format, *table};
 }
 
-const CommandSpec& ReportCommandSpec() {
-  static const CommandSpec spec{"report", "MEETING.mtg",
-                                "Prints a meeting file's results report, or the meeting.",
-                                MeetingOutputOptions(), ""};
-  return spec;
+const CommandDescription& ReportCommandDescription() {
+  static const CommandDescription description{
+      "report", "MEETING.mtg", "Prints a meeting file's results report, or the meeting.",
+      MeetingOutputOptions(), ""};
+  return description;
 }
 
 int ReportCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  const CommandSpec& spec = ReportCommandSpec();
-  const std::optional<CommandArgs> parsed = ParseCommandArgs(args, spec, err);
+  const CommandDescription& description = ReportCommandDescription();
+  const std::optional<CommandArgs> parsed = ParseCommandArgs(args, description, err);
   if (!parsed) return kExitUsage;
   if (parsed->positional.size() != 1) {
-    UsageError(err, spec, "report takes one meeting file");
+    UsageError(err, description, "report takes one meeting file");
     return kExitUsage;
   }
   const std::optional<MeetingOutput> output = MeetingOutputOption(*parsed, err);

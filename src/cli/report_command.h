@@ -27,12 +27,12 @@ struct MeetingOutput {
   ExportFormat format = ExportFormat::Text;
   CsvTable table = CsvTable::Riders;
 };
-const std::vector<OptionSpec>& MeetingOutputOptions();
+const std::vector<OptionDescription>& MeetingOutputOptions();
 
 // The output the options ask for; nothing (and a message) for one there is not.
 std::optional<MeetingOutput> MeetingOutputOption(const CommandArgs& args, std::ostream& err);
 
-const CommandSpec& ReportCommandSpec();
+const CommandDescription& ReportCommandDescription();
 int ReportCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 }  // namespace tarvolo::cli

@@ -14,22 +14,22 @@
 
 namespace tarvolo::cli {
 
-const CommandSpec& RunCommandSpec() {
-  static const CommandSpec spec{
+const CommandDescription& RunCommandDescription() {
+  static const CommandDescription description{
       "run", "SCRIPT.cfg", "Races a meeting, the computer managing every team.",
       Joined({MeetingInputOptions(),
               {{"save", "OUT.mtg", "also keeps the finished meeting in a meeting file"}},
               MeetingOutputOptions()}),
       ""};
-  return spec;
+  return description;
 }
 
 int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  const CommandSpec& spec = RunCommandSpec();
-  const std::optional<CommandArgs> parsed = ParseCommandArgs(args, spec, err);
+  const CommandDescription& description = RunCommandDescription();
+  const std::optional<CommandArgs> parsed = ParseCommandArgs(args, description, err);
   if (!parsed) return kExitUsage;
   if (parsed->positional.size() != 1 || !HasOption(*parsed, "programme")) {
-    UsageError(err, spec, "run takes one script and --programme FILE");
+    UsageError(err, description, "run takes one script and --programme FILE");
     return kExitUsage;
   }
   const std::optional<MeetingOutput> output = MeetingOutputOption(*parsed, err);

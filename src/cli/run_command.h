@@ -13,7 +13,7 @@
 
 namespace tarvolo::cli {
 
-const CommandSpec& RunCommandSpec();
+const CommandDescription& RunCommandDescription();
 int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 }  // namespace tarvolo::cli

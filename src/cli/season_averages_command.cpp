@@ -24,7 +24,8 @@ bool SameFile(const std::string& a, const std::string& b) {
 }  // namespace
 
 int SeasonAverages(const SeasonArgs& args, std::ostream& out, std::ostream& err) {
-  const std::optional<CommandArgs> parsed = ParseCommandArgs(args, SeasonSpec("averages"), err);
+  const std::optional<CommandArgs> parsed =
+      ParseCommandArgs(args, SeasonDescription("averages"), err);
   if (!parsed) return kExitUsage;
   if (parsed->positional.size() != 1 || OptionValue(*parsed, "teams").empty()) {
     SeasonUsage("averages", err);

@@ -16,11 +16,11 @@ namespace {
 struct Subcommand {
   const char* name;
   int (*run)(const SeasonArgs&, std::ostream&, std::ostream&);
-  CommandSpec spec;
+  CommandDescription description;
 };
 
-const OptionSpec kTableFormat("format", "F", "text, json, csv or html (text unless told)");
-const OptionSpec kJson("json", "", "the same as --format json", false, "format=json");
+const OptionDescription kTableFormat("format", "F", "text, json, csv or html (text unless told)");
+const OptionDescription kJson("json", "", "the same as --format json", false, "format=json");
 
 // In the order the usage lists them.
 const std::vector<Subcommand>& Subcommands() {
@@ -105,7 +105,7 @@ const Subcommand* Find(const std::string& name) {
 
 std::string AllUsage() {
   std::string usage;
-  for (const Subcommand& subcommand : Subcommands()) usage += UsageLine(subcommand.spec);
+  for (const Subcommand& subcommand : Subcommands()) usage += UsageLine(subcommand.description);
   return usage;
 }
 
@@ -119,41 +119,44 @@ bool AsksForHelp(const SeasonArgs& args) {
 
 }  // namespace
 
-const CommandSpec& SeasonCommandSpec() {
+const CommandDescription& SeasonCommandDescription() {
   static const std::string details = AllUsage();
-  static const CommandSpec spec{"season",
-                                "COMMAND SEASON.tsn",
-                                "Makes, races, shows and predicts a season of league meetings.",
-                                {},
-                                details,
-                                true};
-  return spec;
+  static const CommandDescription description{
+      "season",
+      "COMMAND SEASON.tsn",
+      "Makes, races, shows and predicts a season of league meetings.",
+      {},
+      details,
+      true};
+  return description;
 }
 
-const CommandSpec& SeasonSpec(const std::string& subcommand) { return Find(subcommand)->spec; }
+const CommandDescription& SeasonDescription(const std::string& subcommand) {
+  return Find(subcommand)->description;
+}
 
 void SeasonUsage(const std::string& subcommand, std::ostream& err) {
-  UsageError(err, Find(subcommand)->spec,
+  UsageError(err, Find(subcommand)->description,
              "season " + subcommand + " takes the files and options below");
 }
 
 int SeasonCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   if (args.empty()) {
-    UsageError(err, SeasonCommandSpec(), "season takes one of its commands");
+    UsageError(err, SeasonCommandDescription(), "season takes one of its commands");
     return kExitUsage;
   }
   const Subcommand* subcommand = Find(args[0]);
   if (subcommand == nullptr) {
     if (AsksForHelp({args[0]})) {
-      out << CommandHelp(SeasonCommandSpec());
+      out << CommandHelp(SeasonCommandDescription());
       return kExitOk;
     }
-    UsageError(err, SeasonCommandSpec(), "season: unknown command \"" + args[0] + "\"");
+    UsageError(err, SeasonCommandDescription(), "season: unknown command \"" + args[0] + "\"");
     return kExitUsage;
   }
   const SeasonArgs rest(args.begin() + 1, args.end());
   if (AsksForHelp(rest)) {
-    out << CommandHelp(subcommand->spec);
+    out << CommandHelp(subcommand->description);
     return kExitOk;
   }
   return subcommand->run(rest, out, err);

@@ -13,7 +13,7 @@
 namespace tarvolo::cli {
 
 // What help shows for the season commands: every one of them with its usage.
-const CommandSpec& SeasonCommandSpec();
+const CommandDescription& SeasonCommandDescription();
 
 int SeasonCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 

@@ -30,7 +30,7 @@ int SeasonAverages(const SeasonArgs& args, std::ostream& out, std::ostream& err)
 void SeasonUsage(const std::string& subcommand, std::ostream& err);
 
 // A season command's description: what it takes, for the one parser and for help.
-const CommandSpec& SeasonSpec(const std::string& subcommand);
+const CommandDescription& SeasonDescription(const std::string& subcommand);
 
 // The season file opened for access; nothing (the message on err, `status` set to the exit
 // status: a file that is missing or no season of this version is bad input, one that is in use

@@ -92,7 +92,7 @@ SeasonList RiderList(const season::SeasonState& s) {
 // What the three commands share: SEASON.tsn [--format F], the season read, the list written.
 int ListCommand(const SeasonArgs& args, std::ostream& out, std::ostream& err, const char* name,
                 SeasonList (*make)(const season::SeasonState&)) {
-  const std::optional<CommandArgs> parsed = ParseCommandArgs(args, SeasonSpec(name), err);
+  const std::optional<CommandArgs> parsed = ParseCommandArgs(args, SeasonDescription(name), err);
   if (!parsed) return kExitUsage;
   if (parsed->positional.size() != 1) {
     SeasonUsage(name, err);

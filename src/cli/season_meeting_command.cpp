@@ -13,7 +13,8 @@
 
 namespace tarvolo::cli {
 int SeasonMeeting(const SeasonArgs& args, std::ostream& out, std::ostream& err) {
-  const std::optional<CommandArgs> parsed = ParseCommandArgs(args, SeasonSpec("meeting"), err);
+  const std::optional<CommandArgs> parsed =
+      ParseCommandArgs(args, SeasonDescription("meeting"), err);
   if (!parsed) return kExitUsage;
   if (parsed->positional.size() != 2) {
     SeasonUsage("meeting", err);

@@ -71,7 +71,7 @@ int SeasonNew(const SeasonArgs& given, std::ostream& out, std::ostream& err) {
   SeasonArgs args = given;
   const std::optional<std::vector<std::string>> teams = TakeRepeated(args, "team", err);
   if (!teams) return kExitUsage;
-  const std::optional<CommandArgs> parsed = ParseCommandArgs(args, SeasonSpec("new"), err);
+  const std::optional<CommandArgs> parsed = ParseCommandArgs(args, SeasonDescription("new"), err);
   if (!parsed) return kExitUsage;
   if (parsed->positional.size() != 1 || !HasOption(*parsed, "script")) {
     SeasonUsage("new", err);

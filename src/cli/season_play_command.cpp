@@ -31,7 +31,7 @@ bool RacedAHeat(const season::RacedFixture& fixture) {
 }  // namespace
 
 int SeasonPlay(const SeasonArgs& args, std::ostream& out, std::ostream& err) {
-  const std::optional<CommandArgs> parsed = ParseCommandArgs(args, SeasonSpec("play"), err);
+  const std::optional<CommandArgs> parsed = ParseCommandArgs(args, SeasonDescription("play"), err);
   if (!parsed) return kExitUsage;
   if (parsed->positional.size() != 1 ||
       (HasOption(*parsed, "all") && HasOption(*parsed, "fixtures"))) {

@@ -85,7 +85,8 @@ std::string PredictionJson(const season::SeasonPrediction& p, const season::Seas
 }  // namespace
 
 int SeasonPredict(const SeasonArgs& args, std::ostream& out, std::ostream& err) {
-  const std::optional<CommandArgs> parsed = ParseCommandArgs(args, SeasonSpec("predict"), err);
+  const std::optional<CommandArgs> parsed =
+      ParseCommandArgs(args, SeasonDescription("predict"), err);
   if (!parsed) return kExitUsage;
   if (parsed->positional.size() != 1) {
     SeasonUsage("predict", err);

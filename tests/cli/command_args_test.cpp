@@ -17,18 +17,19 @@
 namespace tarvolo::cli {
 namespace {
 
-const CommandSpec& Spec() {
-  static const CommandSpec spec{"demo",
-                                "FILE",
-                                "Does what a demo does.",
-                                {
-                                    {"seed", "N", "a seed"},
-                                    {"format", "text|json", "the format"},
-                                    {"json", "", "the same as --format json", false, "format=json"},
-                                    {"strict", "", "fails on warnings"},
-                                },
-                                ""};
-  return spec;
+const CommandDescription& Demo() {
+  static const CommandDescription description{
+      "demo",
+      "FILE",
+      "Does what a demo does.",
+      {
+          {"seed", "N", "a seed"},
+          {"format", "text|json", "the format"},
+          {"json", "", "the same as --format json", false, "format=json"},
+          {"strict", "", "fails on warnings"},
+      },
+      ""};
+  return description;
 }
 
 TEST(CommandArgs, ValuesFlagsAndOperands) {
@@ -52,7 +53,7 @@ TEST(CommandArgs, ValuesFlagsAndOperands) {
   };
   for (const auto& c : cases) {
     std::ostringstream err;
-    const auto parsed = ParseCommandArgs(c.args, Spec(), err);
+    const auto parsed = ParseCommandArgs(c.args, Demo(), err);
     ASSERT_TRUE(parsed.has_value()) << ::testing::PrintToString(c.args) << err.str();
     EXPECT_EQ(parsed->positional, c.operands) << ::testing::PrintToString(c.args);
     EXPECT_EQ(parsed->options, c.options) << ::testing::PrintToString(c.args);
@@ -77,7 +78,7 @@ TEST(CommandArgs, BadOptionsAreRefusedWithAMessage) {
   };
   for (const auto& c : cases) {
     std::ostringstream err;
-    EXPECT_FALSE(ParseCommandArgs(c.args, Spec(), err).has_value())
+    EXPECT_FALSE(ParseCommandArgs(c.args, Demo(), err).has_value())
         << ::testing::PrintToString(c.args);
     EXPECT_EQ(err.str().rfind(c.message, 0), 0u) << ::testing::PrintToString(c.args) << err.str();
   }
@@ -97,15 +98,15 @@ TEST(CommandArgs, TheNameListFormTakesTheSameConventions) {
 // Every command's help shows every option it takes with its meaning, and its usage line names
 // every option but the aliases, within 79 columns.
 TEST(CommandArgs, EveryCommandsHelpListsEveryOption) {
-  for (const CommandSpec* spec : CommandSpecs()) {
-    const std::string help = CommandHelp(*spec);
-    const std::string usage = UsageLine(*spec);
-    EXPECT_EQ(help.rfind("usage: tarvolo-cli " + std::string(spec->name), 0), 0u) << help;
-    for (const OptionSpec& option : spec->options) {
+  for (const CommandDescription* description : CommandDescriptions()) {
+    const std::string help = CommandHelp(*description);
+    const std::string usage = UsageLine(*description);
+    EXPECT_EQ(help.rfind("usage: tarvolo-cli " + std::string(description->name), 0), 0u) << help;
+    for (const OptionDescription& option : description->options) {
       const std::string name = "--" + std::string(option.name);
-      EXPECT_NE(help.find("  " + name), std::string::npos) << spec->name << " " << name;
-      EXPECT_FALSE(option.meaning.empty()) << spec->name << " " << name;
-      EXPECT_NE(help.find(option.meaning), std::string::npos) << spec->name << " " << name;
+      EXPECT_NE(help.find("  " + name), std::string::npos) << description->name << " " << name;
+      EXPECT_FALSE(option.meaning.empty()) << description->name << " " << name;
+      EXPECT_NE(help.find(option.meaning), std::string::npos) << description->name << " " << name;
       EXPECT_EQ(usage.find(name + " ") != std::string::npos ||
                     usage.find(name + "]") != std::string::npos,
                 option.alias.empty())
