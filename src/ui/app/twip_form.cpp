@@ -59,12 +59,7 @@ QSize LineEditNeed(const QLineEdit* box) {
     const QString digits(box->maxLength(), '0');
     if (Advance(box, digits) > Advance(box, text)) text = digits;
   }
-  const int frame =
-      box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box) : 0;
-  const QMargins margins = box->textMargins();
-  return QSize(Advance(box, text) + 2 * (frame + kLineEditMargin) + kCaretWidth + margins.left() +
-                   margins.right(),
-               box->fontMetrics().height() + 2 * frame + margins.top() + margins.bottom());
+  return BoxRoomFor(box, text);
 }
 
 // An editable chooser's text in its edit field: the rest of the chooser (frame, arrow) as it
@@ -136,6 +131,15 @@ void Apply(QWidget* w, TwipScale scale) {
 }
 
 }  // namespace
+
+QSize BoxRoomFor(const QLineEdit* box, const QString& text) {
+  const int frame =
+      box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box) : 0;
+  const QMargins margins = box->textMargins();
+  return QSize(Advance(box, text) + 2 * (frame + kLineEditMargin) + kCaretWidth + margins.left() +
+                   margins.right(),
+               box->fontMetrics().height() + 2 * frame + margins.top() + margins.bottom());
+}
 
 QString ShownCaption(QString text) {
   text.replace("&&", "\x01");

@@ -12,6 +12,7 @@
 #include "forms/twip_scale.h"
 
 class QFont;
+class QLineEdit;
 class QWidget;
 
 namespace tarvolo::ui {
@@ -22,6 +23,10 @@ inline constexpr int kFormCaptionTwips = 315;  // title bar
 
 // A caption as drawn: a mnemonic's ampersand is not drawn, a doubled one draws one.
 QString ShownCaption(QString text);
+
+// The room a text box needs to show text whole: the text, Qt's margins beside it and the caret,
+// the box's frame and text margins, one line of its font high.
+QSize BoxRoomFor(const QLineEdit* box, const QString& text);
 
 // The factor of a font against the design font, from its letters' average width and height.
 TwipScale FontScale(const QFont& font);

@@ -16,7 +16,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <chrono>
@@ -27,6 +26,7 @@
 #include "teams/team_database.h"
 #include "ui/app/file_folders.h"
 #include "ui/app/help_viewer.h"
+#include "ui/app/twip_form.h"
 
 namespace tarvolo::ui {
 
@@ -50,15 +50,8 @@ class HintedBox : public QLineEdit {
   QSize sizeHint() const override { return Widened(QLineEdit::sizeHint()); }
 
  private:
-  // Qt keeps kTextMargin beside the text each side, and one pixel for the caret.
-  static constexpr int kTextMargin = 2, kCaret = 1;
   QSize Widened(QSize hint) const {
-    const int frame =
-        hasFrame() ? style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this) : 0;
-    const QMargins margins = textMargins();
-    const int needed = fontMetrics().horizontalAdvance(placeholderText()) +
-                       2 * (frame + kTextMargin) + kCaret + margins.left() + margins.right();
-    return {std::max(hint.width(), needed), hint.height()};
+    return {std::max(hint.width(), BoxRoomFor(this, placeholderText()).width()), hint.height()};
   }
 };
 
