@@ -7,7 +7,6 @@
 #include "config/script_files.h"
 #include "config/script_loader.h"
 #include "files/file_search.h"
-#include "teams/programme_entry_date.h"
 #include "text/encoding.h"
 
 namespace tarvolo::season {
@@ -56,7 +55,7 @@ std::optional<std::string> NewSeasonBlocker(const NewSeasonForm& form) {
   if (distinct.size() < 2 || distinct.size() != form.teams.size())
     return "Choose at least two teams.";
   if (form.rounds < 1) return "A season has at least one round.";
-  const auto date = form.startDate.empty() ? std::nullopt : MeetingDate(form.startDate, {});
+  const auto date = FirstMatchDay(form.startDate);
   if (!date || *date != form.startDate) return "Give the first match day as dd/mm/yyyy.";
   if (form.minRides < 0) return "The minimum rides cannot be below 0.";
   if (form.fileName.empty()) return "Choose the season file.";

@@ -21,9 +21,8 @@ std::optional<std::string> DaysAfter(const std::string& date, int days) {
 
 std::vector<Fixture> MakeFixtures(int teams, int rounds, std::string_view startDate) {
   std::vector<Fixture> fixtures;
-  if (teams < 2 || rounds < 1 || startDate.find_first_not_of(' ') == std::string_view::npos)
-    return fixtures;
-  const std::optional<std::string> start = MeetingDate(startDate, CalendarDate{});
+  if (teams < 2 || rounds < 1) return fixtures;
+  const std::optional<std::string> start = FirstMatchDay(startDate);
   if (!start || static_cast<int64_t>(teams) * (teams - 1) / 2 * rounds > kMostFixtures)
     return fixtures;
 

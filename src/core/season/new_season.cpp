@@ -21,8 +21,7 @@ int LeadingNumber(std::string_view text) {
   return ec == std::errc() && end != text.data() + first ? value : -1;
 }
 
-// Whether the typed start date names the day it stands for: the programme editor's box carries
-// "31/02/2026" into March, but a season's first match day is a day of the calendar as typed.
+// Whether the typed date names the day it was normalised to.
 bool NamesItsOwnDay(std::string_view typed, const std::string& normalised) {
   const size_t split = typed.find_first_of("/-.");
   if (split == std::string_view::npos) return false;
@@ -31,6 +30,13 @@ bool NamesItsOwnDay(std::string_view typed, const std::string& normalised) {
 }
 
 }  // namespace
+
+std::optional<std::string> FirstMatchDay(std::string_view typed) {
+  if (typed.find_first_not_of(' ') == std::string_view::npos) return std::nullopt;
+  const std::optional<std::string> day = MeetingDate(typed, CalendarDate{});
+  if (!day || !NamesItsOwnDay(typed, *day)) return std::nullopt;
+  return day;
+}
 
 NewSeasonResult NewSeason(const SeasonSetup& setup, std::string_view scriptBytes,
                           std::string_view teamDatabaseBytes) {
@@ -55,12 +61,8 @@ NewSeasonResult NewSeason(const SeasonSetup& setup, std::string_view scriptBytes
   if (teams * (teams - 1) / 2 * setup.rounds > kMostFixtures)
     return Refused("a season holds at most " + std::to_string(kMostFixtures) + " fixtures");
 
-  const std::optional<std::string> start =
-      setup.startDate.find_first_not_of(' ') == std::string::npos
-          ? std::nullopt
-          : MeetingDate(setup.startDate, CalendarDate{});
-  if (!start || !NamesItsOwnDay(setup.startDate, *start))
-    return Refused("the start date \"" + setup.startDate + "\" is not a date");
+  const std::optional<std::string> start = FirstMatchDay(setup.startDate);
+  if (!start) return Refused("the start date \"" + setup.startDate + "\" is not a date");
   season.setup.startDate = *start;
 
   // Each team as the programme editor's team chooser finds it: by name, whatever the case.

@@ -97,6 +97,11 @@ struct NewSeasonResult {
 NewSeasonResult NewSeason(const SeasonSetup& setup, std::string_view scriptBytes,
                           std::string_view teamDatabaseBytes);
 
+// A season's first match day as typed ("3/4/2027", "03-04-2027"), normalised to "dd/mm/yyyy";
+// nothing when it is empty or not a day of the calendar as typed ("31/02/2026": the programme
+// editor's date box would carry it into March, a season does not).
+std::optional<std::string> FirstMatchDay(std::string_view typed);
+
 // The fixtures of `teams` teams over `rounds` rounds by the circle method: each round every pair
 // meets once, the home side swapping from round to round; match days a week apart from
 // startDate ("dd/mm/yyyy"), with an odd number of teams one team resting each match day. Empty
